@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the program (32-bit, as shipped, and 64-bit) and runs it under Wine.
+# On a machine without a display it runs on its own Xvfb, saves a screenshot
+# to build/screenshots/run-tool.png and ends the program again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup-machine.sh
+
+for build in win32:i686 win64:x86_64; do
+  dir=${build%%:*}
+  arch=${build##*:}
+  cmake -S . -B "build/${dir}" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-${arch}-w64-mingw32.cmake" >/dev/null
+  cmake --build "build/${dir}" --target halvenmoor-quenlow
+done
+
+# This machine's Wine is 64-bit only; where 32-bit Wine exists, the shipped build runs.
+exe=build/win64/gui/win32/halvenmoor-quenlow.exe
+wine=/usr/lib/wine/wine64
+if command -v wine >/dev/null && wine --version >/dev/null 2>&1 && [[ -e /usr/lib/wine/wine ]]; then
+  exe=build/win32/gui/win32/halvenmoor-quenlow.exe
+  wine=/usr/lib/wine/wine
+fi
+
+export WINELOADER=${wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine-run-tool}
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+
+if [[ -n "${DISPLAY:-}" ]]; then
+  exec "${wine}" "${exe}"
+fi
+
+mkdir -p build/screenshots
+Xvfb :93 -screen 0 1280x800x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill ${xvfb} 2>/dev/null' EXIT
+export DISPLAY=:93
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+[[ -f "${WINEPREFIX}/system.reg" ]] || { "${wine}" wineboot -i >/dev/null 2>&1; /usr/lib/wine/wineserver -w; }
+"${wine}" "${exe}" &
+for _ in $(seq 100); do
+  sleep 0.3
+  xwininfo -root -tree 2>/dev/null | grep -q 'Halvenmoor' && break
+done
+sleep 2
+import -window root build/screenshots/run-tool.png
+echo "No display: the program ran on Xvfb; screenshot in build/screenshots/run-tool.png"
+/usr/lib/wine/wineserver -k
