@@ -35,13 +35,19 @@ xvfb=$!
 trap 'kill ${xvfb} 2>/dev/null' EXIT
 export DISPLAY=:93
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-[[ -f "${WINEPREFIX}/system.reg" ]] || { "${wine}" wineboot -i >/dev/null 2>&1; /usr/lib/wine/wineserver -w; }
+if [[ ! -f "${WINEPREFIX}/system.reg" ]]; then
+  "${wine}" wineboot -i >/dev/null 2>&1
+  # Without a window manager only a Wine desktop draws window frames.
+  "${wine}" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+  "${wine}" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x800 /f >/dev/null 2>&1
+  /usr/lib/wine/wineserver -w
+fi
 "${wine}" "${exe}" &
 for _ in $(seq 100); do
+  xwininfo -root -tree 2>/dev/null | grep -q 'Wine desktop' && break
   sleep 0.3
-  xwininfo -root -tree 2>/dev/null | grep -q 'Halvenmoor' && break
 done
-sleep 2
+sleep 3
 import -window root build/screenshots/run-tool.png
 echo "No display: the program ran on Xvfb; screenshot in build/screenshots/run-tool.png"
 /usr/lib/wine/wineserver -k
