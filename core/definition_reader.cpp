@@ -80,9 +80,10 @@ void Reader::MarkSeen(const std::string& key) {
 }
 
 void Reader::OpenSection(std::string_view header) {
-    seenKeys_.clear();
+    // The keys seen so far belong to the section being closed, which checks them.
     if (header == "[window]") {
         CloseWindow();
+        seenKeys_.clear();
         window_ = WindowDefinition{};
         haveWindow_ = true;
         sawSettings_ = false;
@@ -103,12 +104,16 @@ void Reader::OpenSection(std::string_view header) {
     } else {
         throw DefinitionDamaged{"unknown section"};
     }
+    seenKeys_.clear();
 }
 
 void Reader::CloseControl() {
     if (!haveControl_) return;
     haveControl_ = false;
     if (control_.name.empty()) throw DefinitionDamaged{"control without a name"};
+    // Without these a cut-off control would quietly become a label at 0, 0.
+    if (!seenKeys_.contains("kind") || !seenKeys_.contains("rect"))
+        throw DefinitionDamaged{"control without kind or rect"};
     if (control_.rect.width < 0 || control_.rect.height < 0) throw DefinitionDamaged{"negative size"};
     if (window_.FindControl(control_.name)) throw DefinitionDamaged{"duplicate control " + control_.name};
     window_.controls.push_back(std::move(control_));
