@@ -2,6 +2,8 @@
 #include "core/window_definition.h"
 #include "winapi/handles.h"
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@ public:
     HFONT Get(const core::FontSpec& spec, int weight = FW_NORMAL);
 
 private:
+    bool IsInstalled(std::string_view face);
+
     struct Entry {
         std::string face;
         int emPixels;
@@ -20,6 +24,7 @@ private:
         winapi::UniqueFont font;
     };
     std::vector<Entry> fonts_;
+    std::optional<std::set<std::wstring>> installedFaces_;  // read once, when first needed
 };
 
 } // namespace kit
