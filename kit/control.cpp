@@ -43,12 +43,14 @@ LRESULT Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd_, nullptr, FALSE);
         return 0;
     case WM_LBUTTONUP: {
-        // Tell the host before letting the capture go: losing the capture cancels a press.
         POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ClientToScreen(hwnd_, &point);
-        host_.ControlReleased(point);
-        if (hwnd_ && GetCapture() == hwnd_) ReleaseCapture();
-        if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
+        const std::optional<int> clicked = host_.ControlReleased(point);
+        // The capture goes before the click: a handler may open a box or a
+        // window that needs the mouse.
+        if (GetCapture() == hwnd_) ReleaseCapture();
+        InvalidateRect(hwnd_, nullptr, FALSE);
+        if (clicked) host_.ControlClicked(*clicked);
         return 0;
     }
     case WM_LBUTTONDBLCLK:

@@ -10,9 +10,11 @@ namespace kit {
 class Host {
 public:
     virtual void ControlPressed(int control) = 0;
-    // The release of the left button at a point on the screen; the host finds
-    // the control under the pointer and clicks it when it was the pressed one.
-    virtual void ControlReleased(POINT screenPoint) = 0;
+    // The release of the left button at a point on the screen ends the press:
+    // the control under the pointer, when it was the pressed one, is clicked.
+    virtual std::optional<int> ControlReleased(POINT screenPoint) = 0;
+    // Raises the click of that control, if its kind has one.
+    virtual void ControlClicked(int control) = 0;
     virtual void ControlDoubleClicked(int control) = 0;
     virtual void PressCancelled() = 0;
     virtual std::optional<int> PressedControl() const = 0;

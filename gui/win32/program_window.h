@@ -51,7 +51,8 @@ public:
 
     // kit::Host
     void ControlPressed(int control) override;
-    void ControlReleased(POINT screenPoint) override;
+    std::optional<int> ControlReleased(POINT screenPoint) override;
+    void ControlClicked(int control) override;
     void ControlDoubleClicked(int control) override;
     void PressCancelled() override;
     std::optional<int> PressedControl() const override { return clicks_.Pressed(); }
@@ -63,6 +64,7 @@ private:
     bool CreateControls();
     void StackControls();
     void RestoreDisabledWindows();
+    void NotePress(std::optional<int> control);
     std::optional<int> ControlAt(POINT screenPoint) const;
 
     const core::WindowDefinition& definition_;

@@ -35,7 +35,7 @@ LRESULT ProgramWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         FocusFirstInput();
         return 0;
     case WM_LBUTTONDOWN:
-        ControlPressed(-1);
+        NotePress(std::nullopt);
         return 0;
     case WM_LBUTTONUP:
         clicks_.Release(std::nullopt);
@@ -46,18 +46,26 @@ LRESULT ProgramWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 void ProgramWindow::ControlPressed(int control) {
-    if (control >= 0) clicks_.Press(control);
-    else clicks_.Press(std::nullopt);
+    NotePress(control);
+}
+
+// A press makes the control under the pointer (or none) the pressed one, and
+// brings the keyboard focus into this window if it is elsewhere.
+void ProgramWindow::NotePress(std::optional<int> control) {
+    clicks_.Press(control);
     HWND focus = GetFocus();
     if (focus != hwnd_ && !IsChild(hwnd_, focus)) SetFocus(hwnd_);
 }
 
-void ProgramWindow::ControlReleased(POINT screenPoint) {
-    const std::optional<int> clicked = clicks_.Release(ControlAt(screenPoint));
-    if (!clicked || !controls_[*clicked]->RaisesClick()) return;
+std::optional<int> ProgramWindow::ControlReleased(POINT screenPoint) {
+    return clicks_.Release(ControlAt(screenPoint));
+}
+
+void ProgramWindow::ControlClicked(int control) {
+    if (!hwnd_ || !controls_[control]->RaisesClick()) return;
     // Copies: the handler may run a nested loop in which this window changes.
     const std::string windowName = definition_.name;
-    const std::string controlName = definition_.controls[*clicked].name;
+    const std::string controlName = definition_.controls[control].name;
     events_.DeliverControlEvent(windowName, controlName, 0);
 }
 
