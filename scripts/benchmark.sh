@@ -21,6 +21,7 @@ export DISPLAY=:94
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 /usr/lib/wine/wineserver -w
+cp /usr/share/wine/fonts/* "${WINEPREFIX}/drive_c/windows/Fonts/" 2>/dev/null || true
 
 # Both programs side by side in the prefix, so neither pays for a slower path.
 cp build/win64/gui/win32/halvenmoor-quenlow.exe build/win64/tests/benchmark/minimal_window.exe "${work}/"

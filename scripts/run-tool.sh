@@ -37,6 +37,8 @@ export DISPLAY=:93
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 if [[ ! -f "${WINEPREFIX}/system.reg" ]]; then
   "${wine}" wineboot -i >/dev/null 2>&1
+  # Debian keeps Wine's own fonts apart; without Marlett the frame buttons show letters.
+  cp /usr/share/wine/fonts/* "${WINEPREFIX}/drive_c/windows/Fonts/" 2>/dev/null || true
   # Without a window manager only a Wine desktop draws window frames.
   "${wine}" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
   "${wine}" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x800 /f >/dev/null 2>&1
