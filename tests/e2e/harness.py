@@ -1,0 +1,592 @@
+"""End-to-end harness: runs the Windows build of the tool under Wine on a
+private Xvfb display and drives it the way a user would (xdotool, xclip).
+
+Each test gets its own copy of a pristine Wine prefix, its own X server and
+its own wineserver, so tests can run in parallel (ctest -j).  Everything a
+session starts is stopped in close(), also when a test fails half-way.
+
+Environment (set by tests/e2e/CMakeLists.txt):
+  TOOL_EXE, NO_START_WINDOW_EXE  programs under test
+  PROBE_EXE                       the console probe (tests/probe)
+  E2E_WORK_DIR                    build-tree folder for the prefix cache,
+                                  scratch copies and screenshots
+"""
+
+import ctypes
+import fcntl
+import json
+import os
+import queue
+import re
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+import unittest
+from pathlib import Path
+
+WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
+
+# The main window's class, as the tool registers it.
+MAIN_CLASS = "HalvenmoorProgramWindow"
+MESSAGE_BOX_CLASS = "#32770"
+
+# Window style bits the tests look at.
+WS_CAPTION = 0x00C00000
+WS_DLGFRAME = 0x00400000
+WS_SYSMENU = 0x00080000
+WS_THICKFRAME = 0x00040000
+WS_MINIMIZEBOX = 0x00020000
+WS_MAXIMIZEBOX = 0x00010000
+WS_CLIPCHILDREN = 0x02000000
+WS_POPUP = 0x80000000
+WS_EX_TOPMOST = 0x00000008
+WS_EX_TOOLWINDOW = 0x00000080
+
+# Exit code of the tool's run-time error end, read as unsigned.
+ERROR_EXIT = 0xFFFFFFFF
+
+
+class HarnessError(AssertionError):
+    """Raised when the environment, not the tool, is the problem (or a wait
+    ran out); an AssertionError so unittest reports it as a failure."""
+
+
+def _env_path(name, must_exist=True):
+    value = os.environ.get(name)
+    if not value:
+        raise unittest.SkipTest(f"{name} is not set; run the tests through ctest")
+    path = Path(value)
+    if must_exist and not path.exists():
+        raise HarnessError(f"{name}={path} does not exist; build it first")
+    return path
+
+
+def work_dir():
+    path = _env_path("E2E_WORK_DIR", must_exist=False)
+    path.mkdir(parents=True, exist_ok=True)
+    return path
+
+
+def tool_exe():
+    return _env_path("TOOL_EXE")
+
+
+def no_start_window_exe():
+    return _env_path("NO_START_WINDOW_EXE")
+
+
+def probe_exe():
+    return _env_path("PROBE_EXE")
+
+
+def wait_until(predicate, timeout, interval=0.1, what="condition"):
+    """Polls predicate() until it returns a truthy value, which is returned;
+    raises HarnessError after `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise HarnessError(f"timed out after {timeout:.1f} s waiting for {what}")
+        time.sleep(interval)
+
+
+def windows_path(path):
+    """Linux path -> the Z: drive path Wine maps it to."""
+    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+
+# --------------------------------------------------------------------------
+# X server
+
+# Looked up once here: between fork and exec only a plain call is safe.
+_prctl = ctypes.CDLL(None, use_errno=True).prctl
+PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    # If ctest kills the test on its timeout, no teardown runs; the X server
+    # then goes down with the test, and Wine with the X server.
+    _prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+class Xvfb:
+    def __init__(self, width=1920, height=1080):
+        read_fd, write_fd = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True, preexec_fn=_die_with_parent)
+        os.close(write_fd)
+        try:
+            self.display = ":" + self._read_display(read_fd, timeout=10)
+            # -displayfd reports the number once the server listens; make
+            # sure it also answers requests before Wine connects.
+            wait_until(lambda: subprocess.run(["xdpyinfo", "-display", self.display],
+                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                              timeout=5).returncode == 0,
+                       timeout=10, what="Xvfb to answer")
+        except BaseException:
+            self.stop()
+            raise
+        finally:
+            os.close(read_fd)
+
+    def _read_display(self, fd, timeout):
+        data = b""
+        deadline = time.monotonic() + timeout
+        while not data.endswith(b"\n"):
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or self.proc.poll() is not None:
+                break
+            ready, _, _ = select.select([fd], [], [], remaining)
+            if ready:
+                chunk = os.read(fd, 64)
+                if not chunk:
+                    break
+                data += chunk
+        number = data.decode().strip()
+        if not number.isdigit():
+            raise HarnessError("Xvfb did not report a display number")
+        return number
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait(timeout=5)
+
+
+# --------------------------------------------------------------------------
+# Wine prefix
+
+def _wine_env(prefix, display):
+    env = dict(os.environ)
+    env.update({
+        "WINEPREFIX": str(prefix),
+        "WINELOADER": WINE,
+        "WINESERVER": WINESERVER,
+        "WINEDEBUG": "-all",
+        "WINEDLLOVERRIDES": "mscoree,mshtml=",
+        "LANG": "zh_CN.UTF-8",
+        "LC_ALL": "zh_CN.UTF-8",
+        "DISPLAY": display,
+    })
+    return env
+
+
+def _wine_version():
+    out = subprocess.run([WINE, "--version"], capture_output=True, text=True, timeout=30)
+    return out.stdout.strip()
+
+
+def pristine_prefix():
+    """The build tree's ready-made prefix, created on first use.  ctest runs
+    tests in parallel, so creation is serialised with a file lock; the marker
+    file is written last, so a half-made prefix is never used."""
+    root = work_dir()
+    prefix = root / "prefix"
+    marker = root / "prefix.ready"
+    version = _wine_version() + " with its own fonts"
+    with open(root / "prefix.lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if marker.exists() and marker.read_text() == version and prefix.is_dir():
+            return prefix
+        marker.unlink(missing_ok=True)
+        shutil.rmtree(prefix, ignore_errors=True)
+        xvfb = Xvfb()
+        env = _wine_env(prefix, xvfb.display)
+        try:
+            subprocess.run([WINE, "wineboot", "-i"], env=env, check=True, timeout=180,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # A crash must end the process, not wait for someone to close winedbg's dialog.
+            subprocess.run([WINE, "reg", "add", r"HKCU\Software\Wine\WineDbg", "/v", "ShowCrashDialog",
+                            "/t", "REG_DWORD", "/d", "0", "/f"], env=env, check=True, timeout=60,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            subprocess.run([WINESERVER, "-w"], env=env, check=True, timeout=120)
+            # Debian keeps Wine's own fonts apart; without Marlett the frame buttons show letters.
+            fonts = prefix / "drive_c" / "windows" / "Fonts"
+            for font in Path("/usr/share/wine/fonts").glob("*"):
+                shutil.copy(font, fonts / font.name)
+        finally:
+            subprocess.run([WINESERVER, "-k"], env=env, timeout=30,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            xvfb.stop()
+        # Debian's Wine names the prefix's private /tmp folder in this file; a
+        # copy without it gets a folder of its own, which close() removes.
+        server_tmp = _server_tmp(prefix)
+        if server_tmp:
+            shutil.rmtree(server_tmp, ignore_errors=True)
+        (prefix / "wineserver").unlink(missing_ok=True)
+        marker.write_text(version)
+        return prefix
+
+
+def _server_tmp(prefix):
+    """The /tmp folder Debian's Wine made for this prefix's wineserver."""
+    try:
+        name = (prefix / "wineserver").read_text().strip()
+    except OSError:
+        return None
+    return Path("/tmp") / name if re.fullmatch(r"wine-[A-Za-z0-9]+", name) else None
+
+
+def _registry_desktop(width, height):
+    stamp = int(time.time())
+    return (f"\n[Software\\\\Wine\\\\Explorer] {stamp}\n"
+            f"\"Desktop\"=\"Default\"\n"
+            f"\n[Software\\\\Wine\\\\Explorer\\\\Desktops] {stamp}\n"
+            f"\"Default\"=\"{width}x{height}\"\n")
+
+
+# --------------------------------------------------------------------------
+# A running program
+
+class Launched:
+    """A program started through the probe's `launch` command: the probe
+    prints the pid at once and the exit code when the program ends."""
+
+    def __init__(self, session, proc):
+        self.session = session
+        self.proc = proc
+        self.lines = queue.Queue()
+        self._pump_thread = threading.Thread(target=self._pump, daemon=True)
+        self._pump_thread.start()
+        first = self._next(timeout=30, what="the probe to report the pid")
+        if "pid" not in first:
+            raise HarnessError(f"launch failed: {first}")
+        self.pid = first["pid"]
+        self._exit_code = None
+
+    def close(self):
+        """Called by Session.close() once the probe has been stopped."""
+        self._pump_thread.join(timeout=5)
+        if not self._pump_thread.is_alive():
+            self.proc.stdout.close()
+
+    def _pump(self):
+        for line in self.proc.stdout:
+            self.lines.put(line)
+        self.lines.put(None)
+
+    def _next(self, timeout, what):
+        try:
+            line = self.lines.get(timeout=timeout)
+        except queue.Empty:
+            raise HarnessError(f"timed out after {timeout} s waiting for {what}") from None
+        if line is None:
+            raise HarnessError(f"the probe ended before {what}")
+        return json.loads(line)
+
+    def exit_code(self, timeout=15):
+        """Waits for the program to end and returns its 32-bit exit code."""
+        if self._exit_code is None:
+            self._exit_code = self._next(timeout, "the program to exit")["exit_code"]
+        return self._exit_code
+
+    def running(self):
+        if self._exit_code is not None:
+            return False
+        try:
+            line = self.lines.get_nowait()
+        except queue.Empty:
+            return True
+        if line is not None:
+            self._exit_code = json.loads(line)["exit_code"]
+        return False
+
+    def windows(self):
+        return self.session.probe("windows", self.pid)["windows"]
+
+    def visible_windows(self):
+        return [w for w in self.windows() if w["visible"]]
+
+    def wait_window(self, cls, timeout=15, active=True):
+        """The first visible top-level window of this class ('*': any).  With
+        `active`, also waits until it is the foreground window, so that keys
+        sent next reach it and not whatever was active before."""
+        out = self.session.probe("wait-window", self.pid, cls, int(timeout * 1000), timeout=timeout + 10)
+        if not out.get("found"):
+            if not self.running():
+                raise HarnessError(f"the program ended (exit code {self._exit_code}) "
+                                   f"without showing a window of class {cls!r}")
+            shown = [w["class"] for w in self.visible_windows()]
+            raise HarnessError(f"no visible window of class {cls!r} within {timeout} s; shown: {shown}")
+        window = out["window"]
+        if active:
+            wait_until(lambda: self.focus()["foreground"] == window["hwnd"], timeout=5,
+                       what=f"the {cls} window to become the foreground window")
+        return window
+
+    def main_window(self, timeout=15):
+        return self.wait_window(MAIN_CLASS, timeout)
+
+    def message_box(self, timeout=15):
+        return self.wait_window(MESSAGE_BOX_CLASS, timeout)
+
+    def window_with_child_text(self, text):
+        """Visible top-level window that has a child with this text, or None."""
+        for w in self.visible_windows():
+            if any(c["text"] == text for c in w["children"]):
+                return w
+        return None
+
+    def cwd(self):
+        return self.session.probe("cwd", self.pid)["cwd"]
+
+    def focus(self):
+        return self.session.probe("focus", self.pid)
+
+    def resources(self):
+        return self.session.probe("resources", self.pid)
+
+
+def child(window, cls=None, text=None):
+    """The first child of a window (from the probe's JSON) that matches."""
+    for c in window["children"]:
+        if (cls is None or c["class"] == cls) and (text is None or c["text"] == text):
+            return c
+    raise AssertionError(f"no child class={cls!r} text={text!r} in {window['class']}")
+
+
+def edit_text(window):
+    """What the edit control inside the window holds."""
+    return child(window, cls="Edit")["edit_text"]
+
+
+def centre(rect):
+    return ((rect["left"] + rect["right"]) // 2, (rect["top"] + rect["bottom"]) // 2)
+
+
+# --------------------------------------------------------------------------
+# One test's environment
+
+class Session:
+    """Xvfb + a private prefix copy + input helpers.  Use as a context manager
+    or call close(); close() is safe to call twice."""
+
+    def __init__(self, name, desktop=(1920, 1080)):
+        self.name = re.sub(r"[^A-Za-z0-9_.-]+", "_", name)
+        self._children = []   # Popen objects to stop at close()
+        self._launched = []
+        self._closed = False
+        self.tmp = Path(tempfile.mkdtemp(prefix=f"run-{os.getpid()}-", dir=self._scratch_root()))
+        try:
+            self.prefix = self.tmp / "prefix"
+            subprocess.run(["cp", "-a", str(pristine_prefix()), str(self.prefix)], check=True, timeout=120)
+            with open(self.prefix / "user.reg", "a", encoding="utf-8") as reg:
+                reg.write(_registry_desktop(*desktop))
+            self.desktop = desktop
+            self.xvfb = Xvfb()
+            self.display = self.xvfb.display
+            self.env = _wine_env(self.prefix, self.display)
+        except BaseException:
+            self.close()
+            raise
+
+    @staticmethod
+    def _scratch_root():
+        root = work_dir() / "scratch"
+        root.mkdir(exist_ok=True)
+        # Copies left by a test run that was killed (its pid is gone).
+        for old in root.glob("run-*"):
+            pid = old.name.split("-")[1]
+            if pid.isdigit() and not Path(f"/proc/{pid}").exists():
+                server_tmp = _server_tmp(old / "prefix")
+                if server_tmp:
+                    shutil.rmtree(server_tmp, ignore_errors=True)
+                shutil.rmtree(old, ignore_errors=True)
+        return root
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # -- Wine ---------------------------------------------------------------
+
+    def probe(self, *args, timeout=20):
+        """Runs one probe command and returns its JSON document."""
+        out = subprocess.run([WINE, str(probe_exe()), *map(str, args)], env=self.env,
+                             capture_output=True, timeout=timeout)
+        text = out.stdout.decode("utf-8").strip()
+        if not text:
+            raise HarnessError(f"probe {args} printed nothing: {out.stderr.decode(errors='replace')}")
+        doc = json.loads(text.splitlines()[-1])
+        if "error" in doc:
+            raise HarnessError(f"probe {args}: {doc['error']}")
+        return doc
+
+    def launch(self, exe, cwd=None):
+        """Starts a Windows program (a Linux path or a Windows path) and
+        returns a Launched once the probe has reported its pid."""
+        exe_arg = exe if isinstance(exe, str) and ":" in exe else windows_path(exe)
+        args = [WINE, str(probe_exe()), "launch", exe_arg]
+        if cwd is not None:
+            args.append(cwd)
+        proc = subprocess.Popen(args, env=self.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, text=True, encoding="utf-8")
+        self._children.append(proc)
+        launched = Launched(self, proc)
+        self._launched.append(launched)
+        return launched
+
+    def drive_c(self):
+        return self.prefix / "drive_c"
+
+    def screen_size(self):
+        s = self.probe("screen")
+        return s["width"], s["height"]
+
+    # -- input --------------------------------------------------------------
+    # The virtual desktop's X window sits at the X root's origin, so Windows
+    # screen coordinates are X root coordinates.
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=10)
+
+    def key(self, *keys):
+        """xdotool key names, e.g. key('Escape'), key('ctrl+v'), key('alt+F4')."""
+        self.xdotool("key", "--delay", "50", *keys)
+
+    def move(self, x, y):
+        self.xdotool("mousemove", x, y)
+
+    def press(self, button=1):
+        self.xdotool("mousedown", button)
+
+    def release(self, button=1):
+        self.xdotool("mouseup", button)
+
+    def click(self, x, y, button=1):
+        self.move(x, y)
+        self.xdotool("click", button)
+
+    def paste(self, text):
+        """Puts text on the X clipboard and presses Ctrl+V, as a user would."""
+        clip = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet", "-i"], env=self.env,
+                                stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, start_new_session=True)
+        self._children.append(clip)
+        clip.stdin.write(text.encode("utf-8"))
+        clip.stdin.close()
+        # xclip owns the selection once it has read its input; wait for that.
+        wait_until(lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env,
+                                          capture_output=True, timeout=5).stdout == text.encode("utf-8"),
+                   timeout=5, what="the X clipboard to hold the text")
+        self.key("ctrl+v")
+
+    # -- evidence -----------------------------------------------------------
+
+    def screenshot(self, name, rect=None):
+        """Saves the screen, or the part inside a probe rect, as a PNG under
+        <work dir>/screenshots and returns its path."""
+        folder = work_dir() / "screenshots"
+        folder.mkdir(exist_ok=True)
+        path = folder / f"{self.name}-{name}.png"
+        args = ["import", "-display", self.display, "-window", "root"]
+        if rect is not None:
+            args += ["-crop", f"{rect['width']}x{rect['height']}+{rect['left']}+{rect['top']}", "+repage"]
+        subprocess.run(args + [str(path)], env=self.env, check=True, timeout=30,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return path
+
+    # -- teardown -----------------------------------------------------------
+
+    def close(self):
+        if self._closed:
+            return
+        self._closed = True
+        server_tmp = _server_tmp(self.prefix) if hasattr(self, "prefix") else None
+        try:
+            if hasattr(self, "env"):
+                _run_quietly([WINESERVER, "-k"], self.env)
+            for proc in self._children:
+                _stop(proc)
+            for launched in self._launched:
+                launched.close()
+            if hasattr(self, "env"):
+                _run_quietly([WINESERVER, "-w"], self.env)
+        finally:
+            if hasattr(self, "xvfb"):
+                self.xvfb.stop()
+            shutil.rmtree(self.tmp, ignore_errors=True)
+            if server_tmp:
+                shutil.rmtree(server_tmp, ignore_errors=True)
+
+
+def _run_quietly(args, env, timeout=15):
+    try:
+        subprocess.run(args, env=env, timeout=timeout, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    except subprocess.TimeoutExpired:
+        pass
+
+
+def _stop(proc):
+    if proc.poll() is None:
+        try:
+            if _own_group(proc):
+                os.killpg(proc.pid, signal.SIGKILL)
+            else:
+                proc.kill()
+        except ProcessLookupError:
+            pass
+    try:
+        proc.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        pass
+
+
+def _own_group(proc):
+    try:
+        return os.getpgid(proc.pid) == proc.pid
+    except ProcessLookupError:
+        return False
+
+
+# --------------------------------------------------------------------------
+# unittest glue
+
+class ToolTestCase(unittest.TestCase):
+    """Base class: self.session(desktop) opens a Session that is closed when
+    the test ends, whatever happens."""
+
+    def session(self, desktop=(1920, 1080)):
+        s = Session(self.id(), desktop)
+        self.addCleanup(s.close)
+        return s
+
+    def assert_stays_open(self, tool, seconds=1.5):
+        """Watches the tool for `seconds`: it must keep running with its main
+        window as its only visible window (no message box, nothing new)."""
+        deadline = time.monotonic() + seconds
+        while True:
+            self.assertTrue(tool.running(), "the tool ended")
+            shown = [w["class"] for w in tool.visible_windows()]
+            self.assertEqual(shown, [MAIN_CLASS], "visible windows of the tool")
+            if time.monotonic() >= deadline:
+                return
+            time.sleep(0.2)
+
+    def start_tool(self, desktop=(1920, 1080), exe=None, cwd=None):
+        """A session with the tool started and its main window shown.
+        Returns (session, launched, main window JSON)."""
+        s = self.session(desktop)
+        tool = s.launch(exe or tool_exe(), cwd)
+        return s, tool, tool.main_window()
+
+
+if __name__ == "__main__":
+    # ctest's fixture step: make the shared prefix before the tests need it.
+    print(pristine_prefix())
