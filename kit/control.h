@@ -29,6 +29,7 @@ public:
     int Index() const { return index_; }
     virtual bool RaisesClick() const { return false; }
     // The content as ANSI (GBK) bytes, for the kinds that hold one.
+    virtual bool HoldsContent() const { return false; }
     virtual std::optional<std::string> Content() const { return std::nullopt; }
     virtual void TakeFocus() {}
 

@@ -13,6 +13,7 @@ public:
     static std::unique_ptr<Control> Create(const core::ControlDefinition& definition, HWND parent, int index,
                                            Host& host, FontCache& fonts);
 
+    bool HoldsContent() const override { return true; }
     std::optional<std::string> Content() const override;
     void TakeFocus() override;
 

@@ -120,7 +120,7 @@ void ProgramWindow::RestoreDisabledWindows() {
 
 void ProgramWindow::FocusFirstInput() {
     for (const auto& control : controls_) {
-        if (control->Content()) return control->TakeFocus();
+        if (control->HoldsContent()) return control->TakeFocus();
     }
 }
 
