@@ -10,6 +10,14 @@ namespace {
 
 enum class Section { None, Window, Settings, Control };
 
+bool HasDuplicateIndex(const std::vector<EventBinding>& events) {
+    std::set<int> indices;
+    for (const EventBinding& binding : events) {
+        if (!indices.insert(binding.index).second) return true;
+    }
+    return false;
+}
+
 class Reader {
 public:
     DefinitionReadResult Read(std::string_view data);
@@ -32,6 +40,7 @@ private:
     bool haveWindow_ = false;
     bool haveControl_ = false;
     bool sawSettings_ = false;
+    bool ended_ = false;
     std::set<std::string> seenKeys_;
 };
 
@@ -49,7 +58,8 @@ DefinitionReadResult Reader::Read(std::string_view data) {
             start = end + 1;
         }
         lineNumber = 0;
-        CloseWindow();
+        // Data cut short anywhere, even between two sections, lacks the end marker.
+        if (!ended_) throw DefinitionDamaged{"no [end]"};
         if (result_.windows.empty()) throw DefinitionDamaged{"no window"};
     } catch (const DefinitionDamaged& failure) {
         return DefinitionReadResult{{}, failure.what, lineNumber};
@@ -60,6 +70,7 @@ DefinitionReadResult Reader::Read(std::string_view data) {
 void Reader::ReadLine(std::string_view line) {
     line = TrimSpaces(line);
     if (line.empty() || line.front() == '#') return;
+    if (ended_) throw DefinitionDamaged{"data after [end]"};
     if (line.front() == '[') return OpenSection(line);
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) throw DefinitionDamaged{"expected key = value"};
@@ -81,6 +92,11 @@ void Reader::MarkSeen(const std::string& key) {
 
 void Reader::OpenSection(std::string_view header) {
     // The keys seen so far belong to the section being closed, which checks them.
+    if (header == "[end]") {
+        CloseWindow();
+        ended_ = true;
+        return;
+    }
     if (header == "[window]") {
         CloseWindow();
         seenKeys_.clear();
@@ -115,6 +131,7 @@ void Reader::CloseControl() {
     if (!seenKeys_.contains("kind") || !seenKeys_.contains("rect"))
         throw DefinitionDamaged{"control without kind or rect"};
     if (control_.rect.width < 0 || control_.rect.height < 0) throw DefinitionDamaged{"negative size"};
+    if (HasDuplicateIndex(control_.events)) throw DefinitionDamaged{"two bindings for one event"};
     if (window_.FindControl(control_.name)) throw DefinitionDamaged{"duplicate control " + control_.name};
     window_.controls.push_back(std::move(control_));
 }

@@ -15,7 +15,8 @@ struct DefinitionReadResult {
 };
 
 // Reads the stored window definitions: sections "[window]", "[settings]" and
-// "[control]" of "key = value" lines, texts in GBK with \r \n \\ escapes.
+// "[control]" of "key = value" lines, texts in GBK with \r \n \\ escapes, and
+// a last line "[end]".
 // Anything unexpected (an unknown key or section, a bad number, a missing
 // field, a duplicate) fails the whole read: damaged data never yields a window.
 DefinitionReadResult ReadWindowDefinitions(std::string_view data);

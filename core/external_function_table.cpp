@@ -1,6 +1,5 @@
 #include "external_function_table.h"
 
-#include <charconv>
 
 namespace core {
 namespace {
@@ -9,11 +8,14 @@ bool IsOrdinalName(std::string_view exportName) {
     return !exportName.empty() && exportName.front() == '#';
 }
 
+// The low 16 bits of the decimal number after "#", however long it is.
 std::uint16_t OrdinalOf(std::string_view exportName) {
-    unsigned long number = 0;
-    const std::string_view digits = exportName.substr(1);
-    std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return static_cast<std::uint16_t>(number & 0xFFFF);
+    std::uint32_t low = 0;
+    for (char digit : exportName.substr(1)) {
+        if (digit < '0' || digit > '9') break;
+        low = (low * 10 + static_cast<std::uint32_t>(digit - '0')) & 0xFFFF;
+    }
+    return static_cast<std::uint16_t>(low);
 }
 
 } // namespace

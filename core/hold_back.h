@@ -15,7 +15,7 @@ public:
         ++count_;
         forGood_ = true;
     }
-    bool HeldBack() const { return count_ > 0; }
+    bool HeldBack() const { return forGood_ || count_ > 0; }
     bool HeldForGood() const { return forGood_; }
     int Count() const { return count_; }
 
