@@ -2,6 +2,8 @@
 
 #include "painting.h"
 
+#include "winapi/window_instance.h"
+
 #include <windowsx.h>
 
 namespace kit {
@@ -15,13 +17,9 @@ bool Control::CreateChild(const wchar_t* className, HWND parent, const core::Rec
 }
 
 LRESULT CALLBACK Control::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* control = static_cast<Control*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        control->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
-    }
-    auto* control = reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    Control* control = winapi::InstanceOfWindow<Control>(hwnd, message, lParam);
     if (!control) return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message == WM_NCCREATE) control->hwnd_ = hwnd;
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         control->hwnd_ = nullptr;

@@ -1,15 +1,13 @@
 #include "program_window.h"
 
+#include "winapi/window_instance.h"
+
 namespace gui::win32 {
 
 LRESULT CALLBACK ProgramWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* window = static_cast<ProgramWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        window->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
-    }
-    auto* window = reinterpret_cast<ProgramWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    ProgramWindow* window = winapi::InstanceOfWindow<ProgramWindow>(hwnd, message, lParam);
     if (!window) return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message == WM_NCCREATE) window->hwnd_ = hwnd;
     return window->HandleMessage(message, wParam, lParam);
 }
 
