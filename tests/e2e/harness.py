@@ -10,6 +10,9 @@ Environment (set by tests/e2e/CMakeLists.txt):
   PROBE_EXE                       the console probe (tests/probe)
   E2E_WORK_DIR                    build-tree folder for the prefix cache,
                                   scratch copies and screenshots
+  FILE_HOST, FORUM_HOST           the host names built into the tool
+  SHDOCVW_SYSTEM, SHDOCVW_PLANTED,
+  SHDOCVW_WITHOUT_EXPORT          shdocvw.dll test doubles (tests/doubles)
 """
 
 import ctypes
@@ -31,9 +34,15 @@ from pathlib import Path
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
 
-# The main window's class, as the tool registers it.
+# Window classes the tool registers: its program windows (the main window,
+# and the instructions window too) and the hidden window that owns modal ones.
 MAIN_CLASS = "HalvenmoorProgramWindow"
+TOOL_WINDOW_CLASS = "HalvenmoorToolWindow"
 MESSAGE_BOX_CLASS = "#32770"
+
+# The box that turns away a text without a usable attachment number.
+INPUT_MESSAGE_TEXT = "请输入正确的附件ID~~~"
+INPUT_MESSAGE_TITLE = "提示"
 
 # Window style bits the tests look at.
 WS_CAPTION = 0x00C00000
@@ -46,9 +55,13 @@ WS_CLIPCHILDREN = 0x02000000
 WS_POPUP = 0x80000000
 WS_EX_TOPMOST = 0x00000008
 WS_EX_TOOLWINDOW = 0x00000080
+WS_EX_APPWINDOW = 0x00040000
 
 # Exit code of the tool's run-time error end, read as unsigned.
 ERROR_EXIT = 0xFFFFFFFF
+
+# Disabled, so that Wine never offers to install Mono or Gecko.
+DEFAULT_DLL_OVERRIDES = "mscoree,mshtml="
 
 
 class HarnessError(AssertionError):
@@ -82,6 +95,66 @@ def no_start_window_exe():
 
 def probe_exe():
     return _env_path("PROBE_EXE")
+
+
+def build_constant(name):
+    """A value the tool was built with (FILE_HOST, FORUM_HOST)."""
+    value = os.environ.get(name)
+    if not value:
+        raise unittest.SkipTest(f"{name} is not set; run the tests through ctest")
+    return value
+
+
+def shdocvw_double(kind):
+    """Path of a shdocvw.dll test double: 'system', 'planted' or 'without_export'."""
+    return _env_path("SHDOCVW_" + kind.upper())
+
+
+def forum_address(number):
+    """An attachment address as the forum gives it (and the help text shows it)."""
+    return f"http://{build_constant('FORUM_HOST')}/job.php?action=download&aid={number}"
+
+
+def download_address(number):
+    """What the tool hands to DoFileDownload for this attachment number."""
+    return f"http://{build_constant('FILE_HOST')}/Home/Ajax/download?id={number}"
+
+
+def download_env(log, planted_log=None):
+    """Environment for the tool under which Wine uses the shdocvw.dll in the
+    system folder (see Session.install_system_dll) and the doubles write to
+    these host files."""
+    env = {"WINEDLLOVERRIDES": native_dlls("shdocvw"), "DOWNLOAD_LOG": windows_path(log)}
+    if planted_log is not None:
+        env["PLANTED_LOG"] = windows_path(planted_log)
+    return env
+
+
+def native_dlls(*names):
+    """A WINEDLLOVERRIDES value that keeps the defaults and makes Wine load
+    these libraries from their files instead of its built-in ones."""
+    return f"{DEFAULT_DLL_OVERRIDES};{','.join(names)}=n"
+
+
+def log_lines(path):
+    """Lines of a text log written by a test double; [] while it is absent."""
+    try:
+        return Path(path).read_text(encoding="utf-8").splitlines()
+    except FileNotFoundError:
+        return []
+
+
+def download_lines(path):
+    """The "download <address>" lines of a double's log."""
+    return [line for line in log_lines(path) if line.startswith("download ")]
+
+
+def wait_log_lines(path, count, timeout=10):
+    """Waits until the log has at least `count` lines and returns them all."""
+    def enough():
+        lines = log_lines(path)
+        return lines if len(lines) >= count else None
+    return wait_until(enough, timeout, interval=0.02, what=f"{count} lines in {Path(path).name}")
 
 
 def wait_until(predicate, timeout, interval=0.1, what="condition"):
@@ -177,7 +250,7 @@ def _wine_env(prefix, display):
         "WINELOADER": WINE,
         "WINESERVER": WINESERVER,
         "WINEDEBUG": "-all",
-        "WINEDLLOVERRIDES": "mscoree,mshtml=",
+        "WINEDLLOVERRIDES": DEFAULT_DLL_OVERRIDES,
         "LANG": "zh_CN.UTF-8",
         "LC_ALL": "zh_CN.UTF-8",
         "DISPLAY": display,
@@ -311,6 +384,18 @@ class Launched:
     def visible_windows(self):
         return [w for w in self.windows() if w["visible"]]
 
+    def window(self, hwnd):
+        """The top-level window with this handle, as it is now."""
+        for w in self.windows():
+            if w["hwnd"] == hwnd:
+                return w
+        raise AssertionError(f"window {hwnd} is gone")
+
+    def wait_no_window(self, cls, timeout=10):
+        """Waits until no visible top-level window of this class is left."""
+        wait_until(lambda: all(w["class"] != cls for w in self.visible_windows()), timeout,
+                   what=f"the {cls} window to close")
+
     def wait_window(self, cls, timeout=15, active=True):
         """The first visible top-level window of this class ('*': any).  With
         `active`, also waits until it is the foreground window, so that keys
@@ -327,6 +412,13 @@ class Launched:
             wait_until(lambda: self.focus()["foreground"] == window["hwnd"], timeout=5,
                        what=f"the {cls} window to become the foreground window")
         return window
+
+    def bring_to_front(self, window):
+        """Makes a top-level window the foreground window again, as the user
+        would through the taskbar, and waits until it is."""
+        self.session.probe("activate", window["hwnd"])
+        wait_until(lambda: self.focus()["foreground"] == window["hwnd"], timeout=5,
+                   what=f"the {window['class']} window to come to the front")
 
     def main_window(self, timeout=15):
         return self.wait_window(MAIN_CLASS, timeout)
@@ -366,6 +458,20 @@ def edit_text(window):
 
 def centre(rect):
     return ((rect["left"] + rect["right"]) // 2, (rect["top"] + rect["bottom"]) // 2)
+
+
+def apart(rect):
+    """Two points inside the rect, left and right of its centre: clicks that
+    take turns between them are never taken for a double click (which the
+    kit turns into one click), however quickly they follow each other."""
+    x, y = centre(rect)
+    step = max(1, min(20, rect["width"] // 4))
+    return (x - step, y), (x + step, y)
+
+
+def inside(point, rect):
+    x, y = point
+    return rect["left"] <= x < rect["right"] and rect["top"] <= y < rect["bottom"]
 
 
 # --------------------------------------------------------------------------
@@ -428,14 +534,16 @@ class Session:
             raise HarnessError(f"probe {args}: {doc['error']}")
         return doc
 
-    def launch(self, exe, cwd=None):
+    def launch(self, exe, cwd=None, env=None):
         """Starts a Windows program (a Linux path or a Windows path) and
-        returns a Launched once the probe has reported its pid."""
+        returns a Launched once the probe has reported its pid.  `env` adds
+        or replaces environment variables for this program only (the probe
+        that starts it passes its environment on)."""
         exe_arg = exe if isinstance(exe, str) and ":" in exe else windows_path(exe)
         args = [WINE, str(probe_exe()), "launch", exe_arg]
         if cwd is not None:
             args.append(cwd)
-        proc = subprocess.Popen(args, env=self.env, stdout=subprocess.PIPE,
+        proc = subprocess.Popen(args, env={**self.env, **(env or {})}, stdout=subprocess.PIPE,
                                 stderr=subprocess.DEVNULL, text=True, encoding="utf-8")
         self._children.append(proc)
         launched = Launched(self, proc)
@@ -444,6 +552,11 @@ class Session:
 
     def drive_c(self):
         return self.prefix / "drive_c"
+
+    def install_system_dll(self, path):
+        """Puts a library into the prefix's system folder in place of Wine's
+        file of that name; launch with native_dlls(name) to have it used."""
+        shutil.copy(path, self.drive_c() / "windows" / "system32" / Path(path).name)
 
     def screen_size(self):
         s = self.probe("screen")
@@ -470,8 +583,13 @@ class Session:
         self.xdotool("mouseup", button)
 
     def click(self, x, y, button=1):
-        self.move(x, y)
-        self.xdotool("click", button)
+        # One xdotool run, and no `click`: that one sleeps 100 ms after
+        # releasing, which adds up over many clicks.
+        self.xdotool("mousemove", x, y, "mousedown", button, "mouseup", button)
+
+    def type(self, text):
+        """Types ASCII text key by key."""
+        self.xdotool("type", "--delay", "50", text)
 
     def paste(self, text):
         """Puts text on the X clipboard and presses Ctrl+V, as a user would."""
@@ -567,23 +685,28 @@ class ToolTestCase(unittest.TestCase):
         self.addCleanup(s.close)
         return s
 
-    def assert_stays_open(self, tool, seconds=1.5):
+    def assert_stays_open(self, tool, seconds=1.5, shown=None):
         """Watches the tool for `seconds`: it must keep running with its main
-        window as its only visible window (no message box, nothing new)."""
+        window as its only visible window (no message box, nothing new), or,
+        given `shown` (window handles), with just those windows visible."""
         deadline = time.monotonic() + seconds
         while True:
             self.assertTrue(tool.running(), "the tool ended")
-            shown = [w["class"] for w in tool.visible_windows()]
-            self.assertEqual(shown, [MAIN_CLASS], "visible windows of the tool")
+            visible = tool.visible_windows()
+            if shown is None:
+                self.assertEqual([w["class"] for w in visible], [MAIN_CLASS], "visible windows of the tool")
+            else:
+                self.assertEqual(sorted(w["hwnd"] for w in visible), sorted(shown),
+                                 f"visible windows of the tool: {[w['class'] for w in visible]}")
             if time.monotonic() >= deadline:
                 return
             time.sleep(0.2)
 
-    def start_tool(self, desktop=(1920, 1080), exe=None, cwd=None):
+    def start_tool(self, desktop=(1920, 1080), exe=None, cwd=None, env=None):
         """A session with the tool started and its main window shown.
         Returns (session, launched, main window JSON)."""
         s = self.session(desktop)
-        tool = s.launch(exe or tool_exe(), cwd)
+        tool = s.launch(exe or tool_exe(), cwd, env)
         return s, tool, tool.main_window()
 
 

@@ -10,6 +10,7 @@
 //   cwd <pid>                    the process's current directory
 //   resources <pid>              live windows, GDI objects, private bytes, working set
 //   screen                       screen size as GetSystemMetrics reports it
+//   activate <hwnd>              bring a top-level window to the foreground
 
 #include <windows.h>
 #include <psapi.h>
@@ -34,6 +35,11 @@ int fail(const std::string& message) {
 }
 
 DWORD to_pid(const std::wstring& s) { return static_cast<DWORD>(std::wcstoul(s.c_str(), nullptr, 10)); }
+
+// Window handles as the other commands print them: decimal numbers.
+HWND to_hwnd(const std::wstring& s) {
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::wcstoull(s.c_str(), nullptr, 10)));
+}
 
 int cmd_launch(const std::wstring& exe, const std::wstring& cwd) {
     std::wstring command_line = L"\"" + exe + L"\"";
@@ -153,6 +159,18 @@ int cmd_resources(DWORD pid) {
     return 0;
 }
 
+// A user brings a covered window back through the taskbar, which Wine's
+// virtual desktop does not have.
+int cmd_activate(HWND hwnd) {
+    if (!IsWindow(hwnd)) return fail("no such window");
+    const bool done = SetForegroundWindow(hwnd) != FALSE;
+    Json json;
+    json.begin_object().field("activated", done);
+    write_handle(json, "foreground", GetForegroundWindow());
+    json.end_object().emit();
+    return 0;
+}
+
 int cmd_screen() {
     Json json;
     json.begin_object()
@@ -183,5 +201,6 @@ int main() {
     if (cmd == L"cwd" && args.size() == 2) return cmd_cwd(to_pid(args[1]));
     if (cmd == L"resources" && args.size() == 2) return cmd_resources(to_pid(args[1]));
     if (cmd == L"screen") return cmd_screen();
+    if (cmd == L"activate" && args.size() == 2) return cmd_activate(to_hwnd(args[1]));
     return fail("unknown command or wrong arguments");
 }

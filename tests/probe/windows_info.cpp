@@ -42,6 +42,12 @@ bool is_icon_static(HWND child) {
     return _wcsicmp(class_of(child).c_str(), L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON;
 }
 
+// Wine keeps the icon control of a box without an icon visible, but empty.
+bool holds_icon(HWND icon_static) {
+    DWORD_PTR icon = 0;
+    return SendMessageTimeoutW(icon_static, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &icon) && icon != 0;
+}
+
 // Share of clearly red pixels on screen inside `r`: the error icon is a red
 // disc, the information and warning icons are not red at all.
 double red_share(const RECT& r) {
@@ -85,7 +91,7 @@ void write_message_box(Json& json, HWND box, const std::vector<HWND>& children) 
             json.value(text_of(c));
         } else if (_wcsicmp(cls.c_str(), L"Static") == 0) {
             if (is_icon_static(c) || GetDlgCtrlID(c) == kMessageBoxIconId) {
-                if (IsWindowVisible(c)) {
+                if (IsWindowVisible(c) && holds_icon(c)) {
                     icon_shown = true;
                     RECT r;
                     GetWindowRect(c, &r);
