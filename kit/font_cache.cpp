@@ -6,26 +6,33 @@
 namespace kit {
 namespace {
 
-int CALLBACK NoteFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM faces) {
-    reinterpret_cast<std::set<std::wstring>*>(faces)->insert(font->lfFaceName);
-    return 1;
+int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
 }
 
-std::set<std::wstring> InstalledFaces() {
-    std::set<std::wstring> faces;
-    LOGFONTW every{};
-    every.lfCharSet = DEFAULT_CHARSET;
+// Asks for the one face by name: enumerating every installed face would load
+// each font file's metrics, which costs more than the whole window takes to open.
+bool IsInstalled(std::string_view face) {
+    const std::wstring wide = winapi::WidenGbk(face);
+    if (wide.empty() || wide.size() >= LF_FACESIZE) return false;
+    LOGFONTW query{};
+    query.lfCharSet = DEFAULT_CHARSET;
+    wide.copy(query.lfFaceName, wide.size());
+    bool found = false;
     HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &every, NoteFace, reinterpret_cast<LPARAM>(&faces), 0);
+    EnumFontFamiliesExW(screen, &query, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
     ReleaseDC(nullptr, screen);
-    return faces;
+    return found;
 }
 
 } // namespace
 
-bool FontCache::IsInstalled(std::string_view face) {
-    if (!installedFaces_) installedFaces_ = InstalledFaces();
-    return installedFaces_->count(winapi::WidenGbk(face)) != 0;
+const std::wstring& FontCache::FaceFor(const std::string& wanted) {
+    auto found = chosenFaces_.find(wanted);
+    if (found == chosenFaces_.end())
+        found = chosenFaces_.emplace(wanted, winapi::WidenGbk(core::ChooseFontFace(wanted, IsInstalled))).first;
+    return found->second;
 }
 
 HFONT FontCache::Get(const core::FontSpec& spec, int weight) {
@@ -33,8 +40,7 @@ HFONT FontCache::Get(const core::FontSpec& spec, int weight) {
         if (entry.face == spec.face && entry.emPixels == spec.emPixels && entry.weight == weight)
             return entry.font.Get();
     }
-    const std::string chosen = core::ChooseFontFace(spec.face, [this](std::string_view face) { return IsInstalled(face); });
-    const std::wstring face = winapi::WidenGbk(chosen);
+    const std::wstring& face = FaceFor(spec.face);
     // A negative height asks for the em size, not the cell height.
     HFONT font = CreateFontW(-spec.emPixels, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,

@@ -2,8 +2,7 @@
 #include "core/window_definition.h"
 #include "winapi/handles.h"
 
-#include <optional>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,7 @@ public:
     HFONT Get(const core::FontSpec& spec, int weight = FW_NORMAL);
 
 private:
-    bool IsInstalled(std::string_view face);
+    const std::wstring& FaceFor(const std::string& wanted);
 
     struct Entry {
         std::string face;
@@ -24,7 +23,7 @@ private:
         winapi::UniqueFont font;
     };
     std::vector<Entry> fonts_;
-    std::optional<std::set<std::wstring>> installedFaces_;  // read once, when first needed
+    std::map<std::string, std::wstring> chosenFaces_;  // by the face a definition asks for
 };
 
 } // namespace kit
