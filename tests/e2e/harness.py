@@ -702,6 +702,29 @@ class ToolTestCase(unittest.TestCase):
                 return
             time.sleep(0.2)
 
+    def assert_error_box(self, s, box, text):
+        """The run-time error box: exactly `text`, titled "错误", the red error
+        icon, an OK button only and no owner. Saves a screenshot of it."""
+        s.screenshot("error-box", box["rect"])
+        mb = box["message_box"]
+        self.assertEqual(mb["text"], text)
+        self.assertEqual(mb["title"], "错误")
+        self.assertTrue(mb["icon_shown"], "no icon in the box")
+        self.assertGreater(mb["icon_red_share"], 200, "the icon is not the (red) error icon")
+        buttons = [c for c in box["children"] if c["class"] == "Button" and c["visible"]]
+        self.assertEqual([b["id"] for b in buttons], [1], "exactly one button, OK")
+        self.assertEqual(mb["buttons"], ["确定"], "an OK button only")
+        self.assertEqual(box["owner"], 0)
+
+    def start_with_download_double(self, double="system"):
+        """A session whose system shdocvw.dll is the named recording double,
+        with the tool started. Returns (session, launched, main window, log path)."""
+        s = self.session()
+        s.install_system_dll(shdocvw_double(double))
+        log = s.tmp / "download.log"
+        tool = s.launch(tool_exe(), env=download_env(log))
+        return s, tool, tool.main_window(), log
+
     def start_tool(self, desktop=(1920, 1080), exe=None, cwd=None, env=None):
         """A session with the tool started and its main window shown.
         Returns (session, launched, main window JSON)."""

@@ -5,7 +5,6 @@ import unittest
 
 import harness as h
 
-ERROR_TITLE = "错误"
 BAD_DEFINITIONS_TEXT = "运行时出错!\r\n\r\n错误信息：载入窗口模板数据段出错!\r\n"
 NO_START_WINDOW_TEXT = "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n"
 
@@ -33,15 +32,7 @@ class DamagedDefinitionsTest(h.ToolTestCase):
 
     def check_error_end(self, s, tool, text, close_box):
         box = tool.message_box()
-        s.screenshot("error-box", box["rect"])
-        mb = box["message_box"]
-        self.assertEqual(mb["text"], text)
-        self.assertEqual(mb["title"], ERROR_TITLE)
-        self.assertTrue(mb["icon_shown"], "no icon in the box")
-        self.assertGreater(mb["icon_red_share"], 200, "the icon is not the (red) error icon")
-        buttons = [c for c in box["children"] if c["class"] == "Button" and c["visible"]]
-        self.assertEqual([b["id"] for b in buttons], [1], "exactly one button, OK")
-        self.assertEqual(box["owner"], 0)
+        self.assert_error_box(s, box, text)
         # The box is all there is: no window of the program is shown.
         self.assertEqual([w["class"] for w in tool.visible_windows()], [h.MESSAGE_BOX_CLASS])
         self.assertTrue(tool.running(), "the process must wait for the box")

@@ -10,7 +10,6 @@ import harness as h
 
 DOWNLOAD = "点击下载"
 INSTRUCTIONS = "使用说明"
-ERROR_TITLE = "错误"
 NO_EXPORT_TEXT = ("运行时出错!\r\n\r\n"
                   "错误信息：无法找到指定DLL库文件“shdocvw.dll”中的输出命令“DoFileDownload”\r\n")
 # The conversion buffer holds 1024 UTF-16 units with the terminating zero.
@@ -60,11 +59,7 @@ class HandOffTest(h.ToolTestCase):
                 self.assertEqual(h.download_lines(log), ["download " + h.download_address(attachment)])
 
     def test_two_requests_load_the_library_once(self):
-        s = self.session()
-        s.install_system_dll(h.shdocvw_double("system"))
-        log = s.tmp / "download.log"
-        tool = s.launch(h.tool_exe(), env=h.download_env(log))
-        main = tool.main_window()
+        s, tool, main, log = self.start_with_download_double()
         self.assertEqual(h.log_lines(log), [], "shdocvw.dll is loaded before any request")
         self.request(s, tool, main, h.forum_address("123456"))
         h.wait_log_lines(log, 2)
@@ -94,21 +89,10 @@ class HandOffTest(h.ToolTestCase):
         self.assertFalse(planted_log.exists(), f"the planted copy was loaded: {h.log_lines(planted_log)}")
 
     def test_a_system_library_without_the_function_ends_with_the_error_box(self):
-        s = self.session()
-        s.install_system_dll(h.shdocvw_double("without_export"))
-        log = s.tmp / "download.log"
-        tool = s.launch(h.tool_exe(), env=h.download_env(log))
-        main = tool.main_window()
+        s, tool, main, log = self.start_with_download_double("without_export")
         self.request(s, tool, main, h.forum_address("123456"))
         box = tool.message_box()
-        s.screenshot("error-box", box["rect"])
-        mb = box["message_box"]
-        self.assertEqual(mb["text"], NO_EXPORT_TEXT)
-        self.assertEqual(mb["title"], ERROR_TITLE)
-        self.assertTrue(mb["icon_shown"], "no icon in the box")
-        self.assertGreater(mb["icon_red_share"], 200, "the icon is not the (red) error icon")
-        self.assertEqual(mb["buttons"], ["确定"], "an OK button only")
-        self.assertEqual(box["owner"], 0)
+        self.assert_error_box(s, box, NO_EXPORT_TEXT)
         logged = h.log_lines(log)
 
         # The box leaves the main window enabled, but its clicks must run nothing.

@@ -18,11 +18,7 @@ PRIVATE_BYTES_MARGIN = 64 * 1024
 class RepeatedUseTest(h.ToolTestCase):
 
     def test_many_requests_leave_the_resources_as_after_the_first(self):
-        s = self.session()
-        s.install_system_dll(h.shdocvw_double("system"))
-        log = s.tmp / "download.log"
-        tool = s.launch(h.tool_exe(), env=h.download_env(log))
-        main = tool.main_window()
+        s, tool, main, log = self.start_with_download_double()
         address = h.forum_address("123456")
         s.paste(address)
         h.wait_until(lambda: h.edit_text(tool.main_window()) == address, timeout=5, what="the pasted text")
