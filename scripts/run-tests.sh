@@ -3,8 +3,10 @@
 #   native   unit tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #   m32      the same unit tests as a 32-bit build, run under qemu-i386-static
 #   fuzz     libFuzzer targets (clang), each for a bounded time
-#   win32    the shipped 32-bit program, checked for its imports and subsystem
-#   win64    the 64-bit build of the same sources and its end-to-end tests under wine64
+#   win32    the shipped 32-bit program, checked for its imports, subsystem and size
+#   win64    the 64-bit build of the same sources; the end-to-end tests under Wine
+#            of both programs (the 32-bit one's are skipped where 32-bit code
+#            cannot run, and counted apart)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-machine.sh || exit 1
@@ -22,6 +24,7 @@ builds=(native m32 fuzz win32 win64)
 
 passed=0
 failed=0
+skipped=0
 for build in "${builds[@]}"; do
   echo "=== ${build}"
   # shellcheck disable=SC2086
@@ -41,9 +44,15 @@ for build in "${builds[@]}"; do
   fi
   total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"${summary}")
   bad=$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"${summary}")
-  passed=$((passed + total - bad))
+  # ctest counts a skipped test among those that did not fail.
+  skips=$(grep -cE '^[[:space:]]*[0-9]+ - .* \(Skipped\)$' "build/${build}.ctest.log")
+  passed=$((passed + total - bad - skips))
   failed=$((failed + bad))
+  skipped=$((skipped + skips))
 done
 
-echo "total: ${passed} passed, ${failed} failed"
+if grep -qE 'e2e\.i686\..* \(Skipped\)$' build/win64.ctest.log 2>/dev/null; then
+  echo "i686 end-to-end tests skipped: $(python3 tests/e2e/run.py i686)"
+fi
+echo "total: ${passed} passed, ${failed} failed, ${skipped} skipped"
 [[ ${failed} -eq 0 ]]

@@ -13,16 +13,22 @@ for build in win32:i686 win64:x86_64; do
   cmake --build "build/${dir}" --target halvenmoor-quenlow
 done
 
-# This machine's Wine is 64-bit only; where 32-bit Wine exists, the shipped build runs.
-exe=build/win64/gui/win32/halvenmoor-quenlow.exe
-wine=/usr/lib/wine/wine64
-if command -v wine >/dev/null && wine --version >/dev/null 2>&1 && [[ -e /usr/lib/wine/wine ]]; then
+# The shipped 32-bit build where 32-bit Wine runs here; else the 64-bit build
+# of the same sources.
+if /usr/lib/wine/wine --version >/dev/null 2>&1; then
   exe=build/win32/gui/win32/halvenmoor-quenlow.exe
-  wine=/usr/lib/wine/wine
+  arch=i686
+else
+  exe=build/win64/gui/win32/halvenmoor-quenlow.exe
+  arch=x86_64
+  echo "run-tool: 32-bit Wine does not run on this machine; running the x86_64 build instead of the shipped i686 one"
 fi
+echo "run-tool: running the ${arch} build (${exe})"
+# wine64 starts 32-bit programs itself, through the 32-bit loader beside it.
+wine=/usr/lib/wine/wine64
 
 export WINELOADER=${wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine-run-tool}
+export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine-run-tool-${arch}}
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 
 if [[ -n "${DISPLAY:-}" ]]; then

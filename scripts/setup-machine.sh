@@ -26,3 +26,17 @@ if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
   grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >> /etc/locale.gen
   locale-gen >/dev/null
 fi
+
+# The shipped program is 32-bit: where this kernel runs 32-bit code, 32-bit
+# Wine runs it (in a WoW64 prefix beside the 64-bit build). Elsewhere only
+# the 64-bit build can run, and the 32-bit end-to-end tests are skipped.
+if bash "$(dirname "$0")/runs-32-bit-code.sh"; then
+  if ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q 'install ok installed'; then
+    export DEBIAN_FRONTEND=noninteractive
+    dpkg --add-architecture i386
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends wine wine32:i386
+  fi
+else
+  echo "setup: this kernel runs no 32-bit code, so the shipped 32-bit program cannot run on this machine (32-bit Wine not installed)"
+fi

@@ -38,7 +38,19 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     return TRUE;
 }
 
-#ifndef WITHOUT_EXPORT
+#if defined(REMOVES_NO_ARGUMENT)
+// A cdecl function leaves its one argument on the stack for the caller.
+extern "C" HRESULT __cdecl DoFileDownload(const wchar_t* address) {
+    AppendLine("download " + Utf8(address));
+    return S_OK;
+}
+#elif defined(REMOVES_TWO_ARGUMENTS)
+// Declared with a second parameter, it removes one argument more than it is passed.
+extern "C" HRESULT WINAPI DoFileDownload(const wchar_t* address, void*) {
+    AppendLine("download " + Utf8(address));
+    return S_OK;
+}
+#elif !defined(WITHOUT_EXPORT)
 extern "C" HRESULT WINAPI DoFileDownload(const wchar_t* address) {
     AppendLine("download " + Utf8(address));
     return S_OK;

@@ -5,14 +5,15 @@ Each test gets its own copy of a pristine Wine prefix, its own X server and
 its own wineserver, so tests can run in parallel (ctest -j).  Everything a
 session starts is stopped in close(), also when a test fails half-way.
 
-Environment (set by tests/e2e/CMakeLists.txt):
+Environment (set by run.py from the build's e2e-programs.json, and by ctest):
+  E2E_ARCH                        x86_64 or i686: the build under test
   TOOL_EXE, NO_START_WINDOW_EXE  programs under test
-  PROBE_EXE                       the console probe (tests/probe)
+  GDI_LEAKER_EXE                  a program that leaks GDI objects on clicks
+  PROBE_EXE                       the console probe (tests/probe), 64-bit
   E2E_WORK_DIR                    build-tree folder for the prefix cache,
                                   scratch copies and screenshots
   FILE_HOST, FORUM_HOST           the host names built into the tool
-  SHDOCVW_SYSTEM, SHDOCVW_PLANTED,
-  SHDOCVW_WITHOUT_EXPORT          shdocvw.dll test doubles (tests/doubles)
+  SHDOCVW_*                       shdocvw.dll test doubles (tests/doubles)
 """
 
 import ctypes
@@ -31,8 +32,12 @@ import time
 import unittest
 from pathlib import Path
 
+# wine64 also starts 32-bit programs: it hands them to the 32-bit loader
+# beside it, which is there only where 32-bit Wine is installed.
 WINE = "/usr/lib/wine/wine64"
+WINE32 = "/usr/lib/wine/wine"
 WINESERVER = "/usr/lib/wine/wineserver"
+RUNS_32_BIT_CODE = Path(__file__).resolve().parents[2] / "scripts" / "runs-32-bit-code.sh"
 
 # Window classes the tool registers: its program windows (the main window,
 # and the instructions window too) and the hidden window that owns modal ones.
@@ -79,6 +84,30 @@ def _env_path(name, must_exist=True):
     return path
 
 
+def cannot_run_reason(suite):
+    """Why the tests of this build cannot run on this machine, or None."""
+    if suite != "i686":
+        return None
+    if subprocess.run(["bash", str(RUNS_32_BIT_CODE)], capture_output=True, timeout=60).returncode != 0:
+        return "this kernel runs no 32-bit code, so the shipped 32-bit program cannot run on this machine"
+    try:
+        subprocess.run([WINE32, "--version"], capture_output=True, timeout=30, check=True)
+    except (OSError, subprocess.CalledProcessError):
+        return "32-bit Wine (wine32:i386) is not installed; scripts/setup-machine.sh installs it"
+    return None
+
+
+def arch():
+    """The build under test: x86_64 or i686."""
+    return os.environ.get("E2E_ARCH", "x86_64")
+
+
+def system_dir_name():
+    """The folder a process of the build under test sees as its system
+    directory: a 32-bit process in a WoW64 prefix is sent to syswow64."""
+    return "syswow64" if arch() == "i686" else "system32"
+
+
 def work_dir():
     path = _env_path("E2E_WORK_DIR", must_exist=False)
     path.mkdir(parents=True, exist_ok=True)
@@ -95,6 +124,10 @@ def no_start_window_exe():
 
 def probe_exe():
     return _env_path("PROBE_EXE")
+
+
+def gdi_leaker_exe():
+    return _env_path("GDI_LEAKER_EXE")
 
 
 def build_constant(name):
@@ -270,7 +303,7 @@ def pristine_prefix():
     root = work_dir()
     prefix = root / "prefix"
     marker = root / "prefix.ready"
-    version = _wine_version() + " with its own fonts"
+    version = _wine_version() + " with its own fonts" + (" and WoW64" if arch() == "i686" else "")
     with open(root / "prefix.lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         if marker.exists() and marker.read_text() == version and prefix.is_dir():
@@ -291,6 +324,8 @@ def pristine_prefix():
             fonts = prefix / "drive_c" / "windows" / "Fonts"
             for font in Path("/usr/share/wine/fonts").glob("*"):
                 shutil.copy(font, fonts / font.name)
+            if not (prefix / "drive_c" / "windows" / system_dir_name()).is_dir():
+                raise HarnessError(f"the new prefix has no {system_dir_name()} folder for {arch()} programs")
         finally:
             subprocess.run([WINESERVER, "-k"], env=env, timeout=30,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -474,6 +509,15 @@ def inside(point, rect):
     return rect["left"] <= x < rect["right"] and rect["top"] <= y < rect["bottom"]
 
 
+def point_clear_of(rect, cover):
+    """A point inside rect that a window with the rect `cover` does not hide."""
+    for y in range(rect["bottom"] - 4, rect["top"] + 3, -4):
+        for x in range(rect["left"] + 4, rect["right"] - 3, 4):
+            if not inside((x, y), cover):
+                return x, y
+    raise AssertionError("the window covers the whole button")
+
+
 # --------------------------------------------------------------------------
 # One test's environment
 
@@ -523,12 +567,19 @@ class Session:
     # -- Wine ---------------------------------------------------------------
 
     def probe(self, *args, timeout=20):
-        """Runs one probe command and returns its JSON document."""
-        out = subprocess.run([WINE, str(probe_exe()), *map(str, args)], env=self.env,
-                             capture_output=True, timeout=timeout)
-        text = out.stdout.decode("utf-8").strip()
-        if not text:
-            raise HarnessError(f"probe {args} printed nothing: {out.stderr.decode(errors='replace')}")
+        """Runs one probe command and returns its JSON document.  Its output
+        goes to a file, read once the probe has ended: a pipe is inherited by
+        any Wine process started meanwhile (wineserver, when the probe is the
+        first of the prefix), which then holds it open past the probe's end."""
+        with tempfile.TemporaryFile(dir=self.tmp) as stdout, tempfile.TemporaryFile(dir=self.tmp) as stderr:
+            done = subprocess.run([WINE, str(probe_exe()), *map(str, args)], env=self.env,
+                                  stdin=subprocess.DEVNULL, stdout=stdout, stderr=stderr, timeout=timeout)
+            stdout.seek(0)
+            stderr.seek(0)
+            text = stdout.read().decode("utf-8").strip()
+            if not text:
+                raise HarnessError(f"probe {args} printed nothing (exit code {done.returncode}): "
+                                   f"{stderr.read().decode(errors='replace')}")
         doc = json.loads(text.splitlines()[-1])
         if "error" in doc:
             raise HarnessError(f"probe {args}: {doc['error']}")
@@ -554,9 +605,10 @@ class Session:
         return self.prefix / "drive_c"
 
     def install_system_dll(self, path):
-        """Puts a library into the prefix's system folder in place of Wine's
-        file of that name; launch with native_dlls(name) to have it used."""
-        shutil.copy(path, self.drive_c() / "windows" / "system32" / Path(path).name)
+        """Puts a library into the system folder of the build under test in
+        place of Wine's file of that name; launch with native_dlls(name) to
+        have it used."""
+        shutil.copy(path, self.drive_c() / "windows" / system_dir_name() / Path(path).name)
 
     def screen_size(self):
         s = self.probe("screen")

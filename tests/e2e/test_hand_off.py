@@ -16,15 +16,6 @@ NO_EXPORT_TEXT = ("运行时出错!\r\n\r\n"
 LONGEST_ADDRESS = 1023
 
 
-def point_clear_of(rect, cover):
-    """A point inside rect that a window with the rect `cover` does not hide."""
-    for y in range(rect["bottom"] - 4, rect["top"] + 3, -4):
-        for x in range(rect["left"] + 4, rect["right"] - 3, 4):
-            if not h.inside((x, y), cover):
-                return x, y
-    raise AssertionError("the window covers the whole button")
-
-
 class HandOffTest(h.ToolTestCase):
 
     def request(self, s, tool, main, text):
@@ -97,7 +88,7 @@ class HandOffTest(h.ToolTestCase):
 
         # The box leaves the main window enabled, but its clicks must run nothing.
         for text in [DOWNLOAD, INSTRUCTIONS]:
-            s.click(*point_clear_of(h.child(main, text=text)["rect"], box["rect"]))
+            s.click(*h.point_clear_of(h.child(main, text=text)["rect"], box["rect"]))
         h.wait_until(lambda: tool.focus()["foreground"] == main["hwnd"], timeout=5,
                      what="the clicked main window to come to the front")
         # No second box and no instructions window.

@@ -8,7 +8,8 @@
 //                                first visible top-level window of that class, or {"found": false}
 //   focus <pid>                  foreground, active and focus window of the process's GUI thread
 //   cwd <pid>                    the process's current directory
-//   resources <pid>              live windows, GDI objects, private bytes, working set
+//   resources <pid>              live windows, GDI objects, private bytes, working set,
+//                                whether it is a 32-bit (WoW64) process
 //   screen                       screen size as GetSystemMetrics reports it
 //   activate <hwnd>              bring a top-level window to the foreground
 
@@ -139,7 +140,10 @@ int cmd_resources(DWORD pid) {
     HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
     if (!process) return fail("OpenProcess failed: " + std::to_string(GetLastError()));
     Json json;
-    json.begin_object().field("windows", count_windows(pid));
+    BOOL wow64 = FALSE;
+    IsWow64Process(process, &wow64);
+    // A 32-bit process on 64-bit Windows (or Wine) runs under WoW64.
+    json.begin_object().field("windows", count_windows(pid)).field("wow64", wow64 != FALSE);
     std::string error;
     if (auto gdi = gdi_objects(process, error)) {
         json.field("gdi_objects", gdi->total).key("gdi_by_type").begin_object();

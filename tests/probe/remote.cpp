@@ -8,13 +8,27 @@
 namespace probe {
 namespace {
 
-// Layout of the 64-bit PEB and process parameters; mingw's winternl.h only
-// declares a truncated PEB, so the offsets are spelled out here.
-constexpr std::uintptr_t kPebProcessParameters = 0x20;
-constexpr std::uintptr_t kPebGdiSharedHandleTable = 0xF8;
-constexpr std::uintptr_t kParamsCurrentDirectory = 0x38;  // CURDIR.DosPath (UNICODE_STRING)
+// Where a PEB keeps what the probe reads. mingw's winternl.h only declares a
+// truncated PEB, so the offsets are spelled out: 64-bit first, then the
+// 32-bit PEB that a WoW64 process keeps beside its 64-bit one (the one its
+// own 32-bit code updates, SetCurrentDirectory included).
+struct PebLayout {
+    bool pointers32;                      // pointers inside are 32-bit
+    std::uintptr_t processParameters;
+    std::uintptr_t gdiSharedHandleTable;
+    std::uintptr_t currentDirectory;      // RTL_USER_PROCESS_PARAMETERS: CURDIR.DosPath
+};
+constexpr PebLayout kPeb64{false, 0x20, 0xF8, 0x38};
+constexpr PebLayout kPeb32{true, 0x10, 0x94, 0x24};
+constexpr PROCESSINFOCLASS kProcessWow64Information = static_cast<PROCESSINFOCLASS>(26);
 
-// One entry of the GDI handle table (GDI_HANDLE_ENTRY, 24 bytes on x64).
+struct Peb {
+    std::uintptr_t address;
+    const PebLayout* layout;
+};
+
+// One entry of the GDI handle table (GDI_HANDLE_ENTRY: 24 bytes for either
+// bitness, its pointers are stored as 64-bit values).
 #pragma pack(push, 1)
 struct GdiEntry {
     std::uint64_t object;
@@ -31,20 +45,9 @@ constexpr size_t kGdiMaxHandles = 0x10000;
 
 using NtQueryInformationProcessFn = NTSTATUS(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
 
-std::optional<std::uintptr_t> peb_address(HANDLE process, std::string& error) {
-    BOOL wow64 = FALSE;
-    if (IsWow64Process(process, &wow64) && wow64) {
-        error = "32-bit target processes are not supported";
-        return std::nullopt;
-    }
-    auto query = reinterpret_cast<NtQueryInformationProcessFn>(
+NtQueryInformationProcessFn query_information() {
+    return reinterpret_cast<NtQueryInformationProcessFn>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
-    PROCESS_BASIC_INFORMATION info{};
-    if (!query || query(process, ProcessBasicInformation, &info, sizeof info, nullptr) != 0) {
-        error = "NtQueryInformationProcess failed";
-        return std::nullopt;
-    }
-    return reinterpret_cast<std::uintptr_t>(info.PebBaseAddress);
 }
 
 template <class T>
@@ -52,6 +55,55 @@ bool read(HANDLE process, std::uintptr_t address, T& out) {
     SIZE_T got = 0;
     return ReadProcessMemory(process, reinterpret_cast<const void*>(address), &out, sizeof out, &got) &&
            got == sizeof out;
+}
+
+// A pointer stored in the target's memory, 32 or 64 bits wide.
+bool read_pointer(HANDLE process, std::uintptr_t address, bool pointers32, std::uintptr_t& out) {
+    if (!pointers32) return read(process, address, out);
+    std::uint32_t value = 0;
+    if (!read(process, address, value)) return false;
+    out = value;
+    return true;
+}
+
+// A 32-bit PEB is recognised by its process parameters: a block whose
+// MaximumLength and Length fields (its first two) give a sane size.
+bool looks_like_peb32(HANDLE process, std::uintptr_t address) {
+    std::uintptr_t params = 0;
+    std::uint32_t lengths[2] = {};
+    if (!address || !read_pointer(process, address + kPeb32.processParameters, true, params) || !params ||
+        !read(process, params, lengths))
+        return false;
+    return lengths[1] >= 0x290 && lengths[1] <= lengths[0] && lengths[0] < 0x100000;
+}
+
+// The 32-bit PEB of a WoW64 process. Windows hands its address out as the
+// ProcessWow64Information value; Wine answers 1 there and keeps the 32-bit
+// PEB one page after the 64-bit one.
+std::optional<std::uintptr_t> peb32_address(HANDLE process, std::uintptr_t peb64) {
+    ULONG_PTR wow64 = 0;
+    auto query = query_information();
+    if (query && query(process, kProcessWow64Information, &wow64, sizeof wow64, nullptr) == 0 && wow64 > 1 &&
+        looks_like_peb32(process, wow64))
+        return wow64;
+    for (std::uintptr_t candidate : {peb64 + 0x1000, peb64})
+        if (looks_like_peb32(process, candidate)) return candidate;
+    return std::nullopt;
+}
+
+std::optional<Peb> peb_of(HANDLE process, std::string& error) {
+    auto query = query_information();
+    PROCESS_BASIC_INFORMATION info{};
+    if (!query || query(process, ProcessBasicInformation, &info, sizeof info, nullptr) != 0) {
+        error = "NtQueryInformationProcess failed";
+        return std::nullopt;
+    }
+    const auto peb64 = reinterpret_cast<std::uintptr_t>(info.PebBaseAddress);
+    BOOL wow64 = FALSE;
+    if (!IsWow64Process(process, &wow64) || !wow64) return Peb{peb64, &kPeb64};
+    if (auto peb32 = peb32_address(process, peb64)) return Peb{*peb32, &kPeb32};
+    error = "cannot find the 32-bit PEB of the WoW64 process";
+    return std::nullopt;
 }
 
 std::string gdi_type_name(std::uint8_t type) {
@@ -77,36 +129,57 @@ std::string gdi_type_name(std::uint8_t type) {
 }  // namespace
 
 std::optional<std::wstring> current_directory(HANDLE process, std::string& error) {
-    auto peb = peb_address(process, error);
+    auto peb = peb_of(process, error);
     if (!peb) return std::nullopt;
+    const PebLayout& layout = *peb->layout;
     std::uintptr_t params = 0;
-    UNICODE_STRING dos_path{};
-    if (!read(process, *peb + kPebProcessParameters, params) || !params ||
-        !read(process, params + kParamsCurrentDirectory, dos_path)) {
+    std::uint16_t length = 0;
+    std::uintptr_t buffer = 0;
+    // UNICODE_STRING: Length, MaximumLength, then the buffer pointer aligned to its size.
+    const std::uintptr_t bufferOffset = layout.pointers32 ? 4 : 8;
+    if (!read_pointer(process, peb->address + layout.processParameters, layout.pointers32, params) || !params ||
+        !read(process, params + layout.currentDirectory, length) ||
+        !read_pointer(process, params + layout.currentDirectory + bufferOffset, layout.pointers32, buffer)) {
         error = "cannot read the process parameters";
         return std::nullopt;
     }
-    std::wstring path(dos_path.Length / sizeof(wchar_t), L'\0');
+    std::wstring path(length / sizeof(wchar_t), L'\0');
     SIZE_T got = 0;
     if (!path.empty() &&
-        (!ReadProcessMemory(process, dos_path.Buffer, path.data(), dos_path.Length, &got) || got != dos_path.Length)) {
+        (!ReadProcessMemory(process, reinterpret_cast<const void*>(buffer), path.data(), length, &got) ||
+         got != length)) {
         error = "cannot read the current directory text";
         return std::nullopt;
     }
     return path;
 }
 
-std::optional<GdiCount> gdi_objects(HANDLE process, std::string& error) {
-    auto peb = peb_address(process, error);
-    if (!peb) return std::nullopt;
+// The GDI handle table as the PEB points to it. A WoW64 process's 32-bit
+// GDI code fills in its 32-bit PEB; the 64-bit one is the fallback.
+std::optional<std::uintptr_t> gdi_table(HANDLE process, const Peb& peb) {
     std::uintptr_t table = 0;
-    if (!read(process, *peb + kPebGdiSharedHandleTable, table) || !table) {
+    if (read_pointer(process, peb.address + peb.layout->gdiSharedHandleTable, peb.layout->pointers32, table) && table)
+        return table;
+    auto query = query_information();
+    PROCESS_BASIC_INFORMATION info{};
+    if (peb.layout->pointers32 && query && query(process, ProcessBasicInformation, &info, sizeof info, nullptr) == 0 &&
+        read(process, reinterpret_cast<std::uintptr_t>(info.PebBaseAddress) + kPeb64.gdiSharedHandleTable, table) &&
+        table)
+        return table;
+    return std::nullopt;
+}
+
+std::optional<GdiCount> gdi_objects(HANDLE process, std::string& error) {
+    auto peb = peb_of(process, error);
+    if (!peb) return std::nullopt;
+    auto table = gdi_table(process, *peb);
+    if (!table) {
         error = "the process has no GDI handle table";
         return std::nullopt;
     }
     std::vector<GdiEntry> entries(kGdiMaxHandles);
     SIZE_T got = 0;
-    if (!ReadProcessMemory(process, reinterpret_cast<const void*>(table), entries.data(),
+    if (!ReadProcessMemory(process, reinterpret_cast<const void*>(*table), entries.data(),
                            entries.size() * sizeof(GdiEntry), &got) ||
         got != entries.size() * sizeof(GdiEntry)) {
         error = "cannot read the GDI handle table";
