@@ -601,6 +601,13 @@ class Session:
         self._launched.append(launched)
         return launched
 
+    def use_locale(self, locale):
+        """Runs the session's later Wine processes (the probe and what it
+        launches) under this Unix locale instead of zh_CN.UTF-8; Wine takes
+        a process's ANSI code page from it (C.UTF-8: 1252), which
+        probe("screen")["acp"] shows."""
+        self.env.update({"LANG": locale, "LC_ALL": locale})
+
     def drive_c(self):
         return self.prefix / "drive_c"
 

@@ -24,6 +24,22 @@ def instructions_windows(tool):
     return [w for w in tool.visible_windows() if any(c["text"] == TITLE for c in w["children"])]
 
 
+def drag_by_title_bar(s, tool, window, dx, dy):
+    """Drags a top-level window by its title bar, as a user moves it, and
+    returns it as it is once it has moved by (dx, dy)."""
+    r, c = window["rect"], window["client"]
+    # Left of the middle of the title bar: clear of the system menu and the close button.
+    x, y = c["left"] + c["width"] // 4, (r["top"] + c["top"]) // 2
+    s.xdotool("mousemove", x, y, "mousedown", 1, "mousemove", x + dx // 2, y + dy // 2,
+              "mousemove", x + dx, y + dy, "mouseup", 1)
+    target = (r["left"] + dx, r["top"] + dy)
+
+    def moved():
+        now = tool.window(window["hwnd"])
+        return now if (now["rect"]["left"], now["rect"]["top"]) == target else None
+    return h.wait_until(moved, timeout=5, what=f"the window to move to {target}")
+
+
 def press_escape(s, w):
     s.key("Escape")
 
@@ -91,6 +107,26 @@ class InstructionsWindowTest(h.ToolTestCase):
                 s.type("abc")
                 h.wait_until(lambda: h.edit_text(tool.main_window()) == "abc", timeout=5,
                              what="typed text in the edit box")
+                s.key("Escape")
+                self.assertEqual(tool.exit_code(timeout=10), 0)
+
+    def test_opens_centred_on_the_screen_wherever_the_main_window_is(self):
+        # (desktop, how far the main window is dragged first, expected
+        # left/top): centred on the main window it would open elsewhere.
+        cases = [
+            ((1920, 1080), (-500, -300), (770, 415)),
+            ((1366, 768), (-300, -200), (493, 259)),
+        ]
+        for desktop, (dx, dy), (left, top) in cases:
+            with self.subTest(desktop=desktop):
+                s, tool, main = self.start_tool(desktop)
+                main = drag_by_title_bar(s, tool, main, dx, dy)
+                w = self.open_instructions(s, tool, main)
+                r = w["rect"]
+                self.assertEqual((r["left"], r["top"]), (left, top),
+                                 f"main window at {main['rect']['left']},{main['rect']['top']}")
+                s.key("Escape")
+                self.check_closed(tool, main)
                 s.key("Escape")
                 self.assertEqual(tool.exit_code(timeout=10), 0)
 

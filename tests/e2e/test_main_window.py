@@ -78,6 +78,19 @@ class MainWindowTest(h.ToolTestCase):
         focus = tool.focus()
         self.assertEqual((focus["focus_class"], focus["focus_parent_class"]), ("Edit", "KitEditBox"))
 
+    def test_its_own_texts_are_gbk_whatever_the_system_code_page(self):
+        s = self.session()
+        s.use_locale("C.UTF-8")
+        acp = s.probe("screen")["acp"]
+        self.assertNotEqual(acp, 936, "the locale left the ANSI code page at GBK: this test would show nothing")
+        tool = s.launch(h.tool_exe())
+        main = tool.main_window()
+        s.screenshot("main-window-code-page-" + str(acp), main["rect"])
+        shown = [c["text"] for c in main["children"] if c["class"] in ("KitButton", "KitLabel")]
+        self.assertEqual(shown, ["使用说明", "点击下载", "附件地址："], f"texts under code page {acp}")
+        s.key("Escape")
+        self.assertEqual(tool.exit_code(), 0)
+
     def test_working_directory_is_the_program_folder(self):
         s = self.session()
         # (folder under C:\ to run the program from, or None for the build

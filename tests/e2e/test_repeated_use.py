@@ -1,4 +1,5 @@
-"""Many requests in one run must not pile up windows, GDI objects or memory."""
+"""Many requests, or many openings of the instructions window, in one run
+must not pile up windows, GDI objects or memory."""
 
 import unittest
 
@@ -13,6 +14,11 @@ REQUESTS = 200
 # the first, such as the 2 KB conversion buffer (some 400 KB).  Windows and
 # GDI objects have no such slack: a request gives back every one it made.
 PRIVATE_BYTES_MARGIN = 64 * 1024
+
+INSTRUCTIONS_OPENINGS = 10
+# The title its window skin draws, by which the instructions window is told
+# from the main window (both are windows of the program's own class).
+INSTRUCTIONS_TITLE = "使用说明："
 
 
 class RepeatedUseTest(h.ToolTestCase):
@@ -40,6 +46,29 @@ class RepeatedUseTest(h.ToolTestCase):
         self.assertLessEqual(after_all["private_bytes"] - after_first["private_bytes"], PRIVATE_BYTES_MARGIN,
                              "private bytes grew")
         self.assertEqual(h.edit_text(tool.main_window()), address)
+        s.key("Escape")
+        self.assertEqual(tool.exit_code(timeout=10), 0)
+
+    def test_opening_the_instructions_window_again_leaves_the_gdi_objects_as_after_the_first(self):
+        s, tool, main = self.start_tool()
+        points = h.apart(h.child(main, text="使用说明")["rect"])
+        for number in range(INSTRUCTIONS_OPENINGS):
+            s.click(*points[number % 2])
+            shown = h.wait_until(lambda: tool.window_with_child_text(INSTRUCTIONS_TITLE), timeout=10,
+                                 what="the instructions window")
+            h.wait_until(lambda: tool.focus()["foreground"] == shown["hwnd"], timeout=5,
+                         what="the instructions window to become the foreground window")
+            s.key("Escape")
+            h.wait_until(lambda: tool.window_with_child_text(INSTRUCTIONS_TITLE) is None, timeout=10,
+                         what="the instructions window to close")
+            # Also waits until the main window is active again, so the next click reaches it.
+            tool.main_window()
+            if number == 0:
+                after_first = tool.resources()
+        after_all = tool.resources()
+        self.assertEqual(after_all["gdi_objects"], after_first["gdi_objects"],
+                         f"GDI objects: {after_first['gdi_by_type']} -> {after_all['gdi_by_type']}")
+        self.assertEqual(after_all["windows"], after_first["windows"], "windows")
         s.key("Escape")
         self.assertEqual(tool.exit_code(timeout=10), 0)
 

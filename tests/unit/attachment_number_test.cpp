@@ -91,8 +91,22 @@ TEST_P(AttachmentNumber, IsHandedOverAfterThePrefix) {
 INSTANTIATE_TEST_SUITE_P(EdgeCases, AttachmentNumber, testing::ValuesIn(kAttachmentNumberCases), support::CaseName());
 
 TEST(DownloadAddress, PrefixIsThirtyBytesAndTheFileHost) {
-    EXPECT_EQ(DownloadPrefix().size(), 30 + app::kFileHost.size());
-    EXPECT_FALSE(app::kFileHost.empty());
+    const std::string host(app::kFileHost);
+    ASSERT_FALSE(host.empty());
+    for (const std::string& number : {std::string(), std::string("7"), kB, kLongB}) {
+        SCOPED_TRACE("attachment number \"" + number + "\"");
+        fakes::FakeGui gui;
+        // The second delimiter ends the number, so an empty one is possible too.
+        gui.editContent = kA + "aid=" + number + "aid=";
+
+        app::AttachmentDownloader(gui).OnDownloadButtonClick();
+
+        ASSERT_EQ(gui.CallsOf(app::kDoFileDownload), 1u);
+        const std::u16string& handedOver = gui.externalCalls.back().received;
+        EXPECT_EQ(handedOver.size(), 30 + host.size() + number.size());
+        EXPECT_EQ(handedOver.substr(0, 7 + host.size() + 1), fakes::WidenBytes("http://" + host + "/"));
+        EXPECT_TRUE(handedOver.ends_with(fakes::WidenBytes("/Home/Ajax/download?id=" + number)));
+    }
 }
 
 TEST(DownloadAddress, ExternalEntriesAreTheTwoWindowsFunctions) {

@@ -27,13 +27,12 @@ struct Case {
     std::vector<int> clicked;
 };
 
-// Moves between press and release are not events of their own: leaving a
-// button and coming back is a press and a release over that button.
+// Moves with the button held never reach the tracker (the pressed button holds
+// the mouse), so leaving a button and coming back is tested end to end, where
+// the pointer really leaves.
 const Case kClickCases[] = {
     {"PressOnOneButtonReleaseOnAnotherClicksNothing",
      {{Mouse::Press, kDownloadButton}, {Mouse::Release, kInstructionsButton}}, {}},
-    {"LeaveAndComeBackBeforeReleaseClicksOnce",
-     {{Mouse::Press, kInstructionsButton}, {Mouse::Release, kInstructionsButton}}, {kInstructionsButton}},
     {"ReleaseOutsideEveryControlClicksNothing", {{Mouse::Press, kDownloadButton}, {Mouse::Release, kNoControl}}, {}},
     {"PressOutsideReleaseOverButtonClicksNothing", {{Mouse::Press, kNoControl}, {Mouse::Release, kDownloadButton}}, {}},
     {"DoubleClickClicksOnce",

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,20 @@ const Case kInputCheckCases[] = {
     {"ChineseCharactersCountTwoBytes", Repeat("中", 20) + "aid=12345", 3, Outcome::Downloaded},
 };
 
+// Everything the handler may ask of the GUI layer, in order: the reads, then
+// the box or the hand-off. Any other operation (a write to the edit box, a
+// window opened) would change what outlives the click.
+std::vector<std::string> AllowedCalls(const Case& c) {
+    std::vector<std::string> calls(static_cast<std::size_t>(c.reads), "ReadEditContent");
+    if (c.outcome == Outcome::InputRejected) {
+        calls.push_back("ShowMessageBox");
+    } else {
+        calls.push_back("CallExternal " + std::to_string(app::kMultiByteToWideChar));
+        calls.push_back("CallExternal " + std::to_string(app::kDoFileDownload));
+    }
+    return calls;
+}
+
 void ExpectInputRejectedBox(const fakes::FakeGui& gui) {
     ASSERT_EQ(gui.messageBoxes.size(), 1u);
     EXPECT_EQ(gui.messageBoxes[0].text, "请输入正确的附件ID~~~");
@@ -57,16 +72,9 @@ TEST_P(DownloadButton, ChecksTheContentLength) {
 
     app::AttachmentDownloader(gui).OnDownloadButtonClick();
 
-    EXPECT_EQ(gui.editReads, c.reads);
-    if (c.outcome == Outcome::InputRejected) {
-        ExpectInputRejectedBox(gui);
-        EXPECT_TRUE(gui.externalCalls.empty());
-    } else {
-        EXPECT_TRUE(gui.messageBoxes.empty());
-        EXPECT_EQ(gui.CallsOf(app::kDoFileDownload), 1u);
-    }
+    EXPECT_EQ(gui.journal, AllowedCalls(c)) << "the edit box is left as it was, and the windows too";
+    if (c.outcome == Outcome::InputRejected) ExpectInputRejectedBox(gui);
     EXPECT_TRUE(gui.heap.Balanced()) << "every copy of the content is released";
-    EXPECT_EQ(gui.editContent, c.content) << "the edit box is left as it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(InputCheck, DownloadButton, testing::ValuesIn(kInputCheckCases), support::CaseName());

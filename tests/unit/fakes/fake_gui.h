@@ -46,6 +46,8 @@ public:
 
     RecordingHeap heap;
     // Every call, in order, by operation name ("ShowMessageBox", "CallExternal 1", ...).
+    // Each operation notes itself here first, so an operation that changes the
+    // windows (the program's only way to touch the edit box) always shows.
     std::vector<std::string> journal;
     int editReads = 0;
     std::vector<ShownMessageBox> messageBoxes;
