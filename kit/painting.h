@@ -34,6 +34,8 @@ void PaintBackdrop(HWND control, HDC dc);
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
 void FillRoundRect(HDC dc, const RECT& rect, int radius, COLORREF fill, COLORREF border);
 
+// WrappedCentred: wrapped to the rectangle's width (core::BreakLines), each
+// line centred and the block centred vertically.
 enum class TextLayout { SingleLineCentred, WrappedCentred, SingleLineLeft };
 void DrawTextIn(HDC dc, const std::wstring& text, RECT rect, HFONT font, COLORREF colour, TextLayout layout);
 
