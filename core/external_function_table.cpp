@@ -1,5 +1,5 @@
 #include "external_function_table.h"
-
+#include "system_directory_load.h"
 
 namespace core {
 namespace {
@@ -42,7 +42,7 @@ LibraryLoader::Function ExternalFunctionTable::Resolve(std::size_t entry) {
 ExternalFunctionTable::Found ExternalFunctionTable::Lookup(const ExternalDeclaration& declaration) {
     if (declaration.library.empty()) {
         for (std::string_view name : kSystemLibraries) {
-            LibraryLoader::Library library = loader_.LoadFromSystemDirectory(name);
+            LibraryLoader::Library library = LoadFromSystemDirectory(loader_, name);
             if (!library) continue;
             const Found found = FindIn(library, declaration.exportName);
             if (found.function) return found;
@@ -51,7 +51,7 @@ ExternalFunctionTable::Found ExternalFunctionTable::Lookup(const ExternalDeclara
     }
     const bool isPath = declaration.library.find(':') != std::string_view::npos;
     LibraryLoader::Library library = isPath ? loader_.LoadByPath(declaration.library)
-                                            : loader_.LoadFromSystemDirectory(declaration.library);
+                                            : LoadFromSystemDirectory(loader_, declaration.library);
     if (!library) return {};
     return FindIn(library, declaration.exportName);
 }

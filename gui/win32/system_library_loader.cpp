@@ -6,9 +6,27 @@
 
 namespace gui::win32 {
 
-SystemLibraryLoader::Library SystemLibraryLoader::LoadFromSystemDirectory(std::string_view fileName) {
+SystemLibraryLoader::Library SystemLibraryLoader::LoadFromSystemDirectoryOnly(std::string_view fileName) {
     const std::string name(fileName);
-    return LoadLibraryExA(name.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HMODULE library = LoadLibraryExA(name.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    // Taken at once: freeing the name may touch the last error.
+    lastLoadError_ = library ? ERROR_SUCCESS : GetLastError();
+    return library;
+}
+
+bool SystemLibraryLoader::LastErrorWasInvalidParameter() { return lastLoadError_ == ERROR_INVALID_PARAMETER; }
+
+std::string SystemLibraryLoader::SystemDirectory() {
+    char directory[MAX_PATH];
+    const UINT length = GetSystemDirectoryA(directory, MAX_PATH);
+    // 0 is a failure; a length beyond the buffer is a path that did not fit.
+    if (length == 0 || length >= MAX_PATH) return {};
+    return std::string(directory, length);
+}
+
+SystemLibraryLoader::Library SystemLibraryLoader::LoadByFullPath(std::string_view path) {
+    const std::string name(path);
+    return LoadLibraryExA(name.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 SystemLibraryLoader::Library SystemLibraryLoader::LoadByPath(std::string_view path) {

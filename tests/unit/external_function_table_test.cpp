@@ -53,6 +53,20 @@ Journal Concat(Journal first, const Journal& second) {
     return first;
 }
 
+// Resolves a table of one declaration: the run-time error's text when the lookup fails.
+std::optional<std::string> ResolveFailure(core::LibraryLoader& loader, const core::ExternalDeclaration& declaration) {
+    ThrowingErrors errors;
+    const core::ExternalDeclaration declarations[] = {declaration};
+    core::ExternalFunctionTable table(declarations, loader, errors);
+    try {
+        EXPECT_NE(table.Resolve(0), nullptr);
+        return std::nullopt;
+    } catch (const fakes::RuntimeErrorRaised& error) {
+        EXPECT_EQ(error.number, 0);
+        return error.text;
+    }
+}
+
 struct Case {
     const char* name;
     core::ExternalDeclaration declaration;
@@ -104,24 +118,65 @@ TEST_P(ExternalLookup, SearchesInOrder) {
     const Case& c = GetParam();
     fakes::FakeLibraryLoader loader;
     for (const LibrarySetup& library : c.libraries) loader.AddLibrary(library.name, library.exports, library.ordinals);
-    ThrowingErrors errors;
-    const core::ExternalDeclaration declarations[] = {c.declaration};
-    core::ExternalFunctionTable table(declarations, loader, errors);
 
-    try {
-        const core::LibraryLoader::Function function = table.Resolve(0);
-        EXPECT_FALSE(c.error) << "found although it should not be";
-        EXPECT_NE(function, nullptr);
-    } catch (const fakes::RuntimeErrorRaised& error) {
-        ASSERT_TRUE(c.error) << "failed with " << error.text;
-        EXPECT_EQ(error.number, 0);
-        EXPECT_EQ(error.text, *c.error);
-    }
+    EXPECT_EQ(ResolveFailure(loader, c.declaration), c.error);
     // The frees are in the journal before the error: it ends the lookup.
     EXPECT_EQ(loader.journal, c.journal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lookup, ExternalLookup, testing::ValuesIn(kLookupCases), support::CaseName());
+
+// Vista, and Windows 7 without KB2533623, refuse the system-directory-only
+// search: the library is then loaded by its full path in the system directory.
+struct FallbackCase {
+    const char* name;
+    bool searchRefused;
+    std::string systemDirectory;
+    core::ExternalDeclaration declaration;
+    std::vector<LibrarySetup> libraries;
+    Journal journal;
+    std::optional<std::string> error;
+};
+
+const std::string kSystem32 = "C:\\Windows\\system32";
+const std::string kShdocvwFullPath = kSystem32 + "\\shdocvw.dll";
+const std::string kKernelFullPath = kSystem32 + "\\Kernel32.dll";
+const std::string kDownloadMissing = "无法找到指定DLL库文件“shdocvw.dll”中的输出命令“DoFileDownload”";
+
+const FallbackCase kFallbackCases[] = {
+    {"SearchUnderstoodLoadsByName", false, kSystem32, kDownload,
+     {{"shdocvw.dll", {"DoFileDownload"}}, {kShdocvwFullPath, {"DoFileDownload"}}},
+     {"system shdocvw.dll", "export shdocvw.dll DoFileDownload"}, std::nullopt},
+    {"SearchRefusedLoadsByFullPath", true, kSystem32, kDownload,
+     {{kShdocvwFullPath, {"DoFileDownload"}}},
+     {"system shdocvw.dll", "full path " + kShdocvwFullPath, "export " + kShdocvwFullPath + " DoFileDownload"},
+     std::nullopt},
+    {"SearchRefusedAndFullPathMissingFails", true, kSystem32, kDownload, {},
+     {"system shdocvw.dll", "full path " + kShdocvwFullPath}, kDownloadMissing},
+    {"OtherFailureTriesNoFullPath", false, kSystem32, kDownload,
+     {{kShdocvwFullPath, {"DoFileDownload"}}}, {"system shdocvw.dll"}, kDownloadMissing},
+    {"SystemLibraryListLoadsByFullPathToo", true, kSystem32, kConvert, {{kKernelFullPath, {"MultiByteToWideChar"}}},
+     {"system Kernel32.dll", "full path " + kKernelFullPath, "export " + kKernelFullPath + " MultiByteToWideChar"},
+     std::nullopt},
+    {"UnknownSystemDirectoryLoadsNothing", true, "", kDownload, {{"\\shdocvw.dll", {"DoFileDownload"}}},
+     {"system shdocvw.dll"}, kDownloadMissing},
+};
+
+class SystemDirectoryFallback : public testing::TestWithParam<FallbackCase> {};
+
+TEST_P(SystemDirectoryFallback, LoadsFromTheSystemDirectoryOnly) {
+    const FallbackCase& c = GetParam();
+    fakes::FakeLibraryLoader loader;
+    for (const LibrarySetup& library : c.libraries) loader.AddLibrary(library.name, library.exports);
+    loader.refusesSystemDirectorySearch = c.searchRefused;
+    loader.systemDirectory = c.systemDirectory;
+
+    EXPECT_EQ(ResolveFailure(loader, c.declaration), c.error);
+    EXPECT_EQ(loader.journal, c.journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderWindows, SystemDirectoryFallback, testing::ValuesIn(kFallbackCases),
+                         support::CaseName());
 
 class ProgramTable : public testing::Test {
 protected:

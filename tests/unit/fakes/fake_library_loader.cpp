@@ -17,9 +17,15 @@ core::LibraryLoader::Library FakeLibraryLoader::Load(const std::string& how, std
     return found->second.get();
 }
 
-core::LibraryLoader::Library FakeLibraryLoader::LoadFromSystemDirectory(std::string_view fileName) {
+core::LibraryLoader::Library FakeLibraryLoader::LoadFromSystemDirectoryOnly(std::string_view fileName) {
+    if (refusesSystemDirectorySearch) {
+        journal.push_back("system " + std::string(fileName));
+        return nullptr;
+    }
     return Load("system", fileName);
 }
+
+core::LibraryLoader::Library FakeLibraryLoader::LoadByFullPath(std::string_view path) { return Load("full path", path); }
 
 core::LibraryLoader::Library FakeLibraryLoader::LoadByPath(std::string_view path) { return Load("path", path); }
 
