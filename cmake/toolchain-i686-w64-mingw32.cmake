@@ -1,4 +1,4 @@
-# The shipped program: 32-bit Windows, mingw-w64 with the posix thread model.
+# The shipped program: 32-bit Windows, mingw-w64 with the win32 thread model.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86)
 set(TOOLCHAIN_PREFIX i686-w64-mingw32)
