@@ -1,6 +1,7 @@
 #include "fakes/fake_conversion.h"
 #include "fakes/fake_gui.h"
 #include "support/case_name.h"
+#include "support/input_rejected_box.h"
 
 #include "app/attachment_downloader.h"
 #include "app/external_functions.h"
@@ -60,10 +61,7 @@ TEST_P(AttachmentNumber, IsHandedOverAfterThePrefix) {
     EXPECT_TRUE(gui.heap.Balanced());
     if (!c.number) {
         // Turned away like a too short text: the program goes on.
-        ASSERT_EQ(gui.messageBoxes.size(), 1u);
-        EXPECT_EQ(gui.messageBoxes[0].text, "请输入正确的附件ID~~~");
-        EXPECT_EQ(gui.messageBoxes[0].title, "提示");
-        EXPECT_EQ(gui.messageBoxes[0].style, 0u);
+        support::ExpectInputRejectedBox(gui);
         EXPECT_TRUE(gui.externalCalls.empty());
         return;
     }

@@ -1,5 +1,6 @@
 #include "fakes/fake_gui.h"
 #include "support/case_name.h"
+#include "support/input_rejected_box.h"
 
 #include "app/attachment_downloader.h"
 #include "app/external_functions.h"
@@ -56,13 +57,6 @@ std::vector<std::string> AllowedCalls(const Case& c) {
     return calls;
 }
 
-void ExpectInputRejectedBox(const fakes::FakeGui& gui) {
-    ASSERT_EQ(gui.messageBoxes.size(), 1u);
-    EXPECT_EQ(gui.messageBoxes[0].text, "请输入正确的附件ID~~~");
-    EXPECT_EQ(gui.messageBoxes[0].title, "提示");
-    EXPECT_EQ(gui.messageBoxes[0].style, 0u);
-}
-
 class DownloadButton : public testing::TestWithParam<Case> {};
 
 TEST_P(DownloadButton, ChecksTheContentLength) {
@@ -73,7 +67,7 @@ TEST_P(DownloadButton, ChecksTheContentLength) {
     app::AttachmentDownloader(gui).OnDownloadButtonClick();
 
     EXPECT_EQ(gui.journal, AllowedCalls(c)) << "the edit box is left as it was, and the windows too";
-    if (c.outcome == Outcome::InputRejected) ExpectInputRejectedBox(gui);
+    if (c.outcome == Outcome::InputRejected) support::ExpectInputRejectedBox(gui);
     EXPECT_TRUE(gui.heap.Balanced()) << "every copy of the content is released";
 }
 

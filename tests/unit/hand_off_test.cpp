@@ -1,6 +1,7 @@
 #include "fakes/fake_conversion.h"
 #include "fakes/fake_gui.h"
 #include "support/case_name.h"
+#include "support/input_rejected_box.h"
 
 #include "app/attachment_downloader.h"
 #include "app/external_functions.h"
@@ -106,9 +107,7 @@ TEST_P(BufferBound, OnlyAnAddressThatFitsIsHandedOver) {
     } else {
         // Never handed over cut short or unterminated; the user is told the input is no good.
         EXPECT_EQ(gui.CallsOf(app::kDoFileDownload), 0u);
-        ASSERT_EQ(gui.messageBoxes.size(), 1u);
-        EXPECT_EQ(gui.messageBoxes[0].text, "请输入正确的附件ID~~~");
-        EXPECT_EQ(gui.messageBoxes[0].title, "提示");
+        support::ExpectInputRejectedBox(gui);
     }
     EXPECT_TRUE(gui.heap.Balanced());
 }
