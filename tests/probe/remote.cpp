@@ -25,6 +25,7 @@ constexpr PROCESSINFOCLASS kProcessWow64Information = static_cast<PROCESSINFOCLA
 struct Peb {
     std::uintptr_t address;
     const PebLayout* layout;
+    std::uintptr_t peb64;  // the process's 64-bit PEB, the same block for a 64-bit process
 };
 
 // One entry of the GDI handle table (GDI_HANDLE_ENTRY: 24 bytes for either
@@ -100,8 +101,8 @@ std::optional<Peb> peb_of(HANDLE process, std::string& error) {
     }
     const auto peb64 = reinterpret_cast<std::uintptr_t>(info.PebBaseAddress);
     BOOL wow64 = FALSE;
-    if (!IsWow64Process(process, &wow64) || !wow64) return Peb{peb64, &kPeb64};
-    if (auto peb32 = peb32_address(process, peb64)) return Peb{*peb32, &kPeb32};
+    if (!IsWow64Process(process, &wow64) || !wow64) return Peb{peb64, &kPeb64, peb64};
+    if (auto peb32 = peb32_address(process, peb64)) return Peb{*peb32, &kPeb32, peb64};
     error = "cannot find the 32-bit PEB of the WoW64 process";
     return std::nullopt;
 }
@@ -160,11 +161,7 @@ std::optional<std::uintptr_t> gdi_table(HANDLE process, const Peb& peb) {
     std::uintptr_t table = 0;
     if (read_pointer(process, peb.address + peb.layout->gdiSharedHandleTable, peb.layout->pointers32, table) && table)
         return table;
-    auto query = query_information();
-    PROCESS_BASIC_INFORMATION info{};
-    if (peb.layout->pointers32 && query && query(process, ProcessBasicInformation, &info, sizeof info, nullptr) == 0 &&
-        read(process, reinterpret_cast<std::uintptr_t>(info.PebBaseAddress) + kPeb64.gdiSharedHandleTable, table) &&
-        table)
+    if (peb.layout->pointers32 && read(process, peb.peb64 + kPeb64.gdiSharedHandleTable, table) && table)
         return table;
     return std::nullopt;
 }
