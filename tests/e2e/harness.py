@@ -45,6 +45,10 @@ MAIN_CLASS = "HalvenmoorProgramWindow"
 TOOL_WINDOW_CLASS = "HalvenmoorToolWindow"
 MESSAGE_BOX_CLASS = "#32770"
 
+# The title the instructions window's skin draws: it tells that window from
+# the main window (both are windows of the program's own class).
+INSTRUCTIONS_TITLE = "使用说明："
+
 # The box that turns away a text without a usable attachment number.
 INPUT_MESSAGE_TEXT = "请输入正确的附件ID~~~"
 INPUT_MESSAGE_TITLE = "提示"
@@ -478,6 +482,11 @@ class Launched:
         return self.session.probe("resources", self.pid)
 
 
+def instructions_windows(tool):
+    """The visible instructions windows of the tool."""
+    return [w for w in tool.visible_windows() if any(c["text"] == INSTRUCTIONS_TITLE for c in w["children"])]
+
+
 def child(window, cls=None, text=None):
     """The first child of a window (from the probe's JSON) that matches."""
     for c in window["children"]:
@@ -774,6 +783,24 @@ class ToolTestCase(unittest.TestCase):
         self.assertEqual([b["id"] for b in buttons], [1], "exactly one button, OK")
         self.assertEqual(mb["buttons"], ["确定"], "an OK button only")
         self.assertEqual(box["owner"], 0)
+
+    def open_instructions(self, s, tool, main, point=None):
+        """Clicks "使用说明" and returns the instructions window once it is
+        the foreground window."""
+        s.click(*(point or centre(child(main, text="使用说明")["rect"])))
+        found = wait_until(lambda: instructions_windows(tool), timeout=10, what="the instructions window")
+        self.assertEqual(len(found), 1, "more than one instructions window")
+        w = found[0]
+        wait_until(lambda: tool.focus()["foreground"] == w["hwnd"], timeout=5,
+                   what="the instructions window to become the foreground window")
+        return w
+
+    def check_instructions_closed(self, tool, main):
+        """The instructions window is gone and the main window takes input."""
+        wait_until(lambda: not instructions_windows(tool), timeout=10, what="the instructions window to close")
+        now = tool.main_window()
+        self.assertEqual(now["hwnd"], main["hwnd"])
+        self.assertTrue(now["enabled"], "the main window stays disabled")
 
     def start_with_download_double(self, double="system"):
         """A session whose system shdocvw.dll is the named recording double,

@@ -6,7 +6,6 @@ import subprocess
 import unittest
 
 import harness as h
-from test_instructions_window import INSTRUCTIONS, instructions_windows
 
 # The text is white on the dark skin; anti-aliased edges are grey.
 INK_LEVEL = 3 * 128
@@ -64,10 +63,7 @@ class HelpTextLayoutTest(h.ToolTestCase):
 
     def test_every_line_lies_whole_and_centred_in_the_label(self):
         s, tool, main = self.start_tool()
-        s.click(*h.centre(h.child(main, text=INSTRUCTIONS)["rect"]))
-        w = h.wait_until(lambda: instructions_windows(tool), timeout=10, what="the instructions window")[0]
-        h.wait_until(lambda: tool.focus()["foreground"] == w["hwnd"], timeout=5,
-                     what="the instructions window to become the foreground window")
+        w = self.open_instructions(s, tool, main)
         label = h.child(w, cls="KitLabel")["rect"]
         # The label reaches past the client area on the right and at the bottom.
         shown = visible_part(label, w["client"])
@@ -88,7 +84,7 @@ class HelpTextLayoutTest(h.ToolTestCase):
         self.assertLessEqual(abs(space_above - space_below), VERTICAL_TOLERANCE, "not centred vertically")
 
         s.key("Escape")
-        h.wait_until(lambda: not instructions_windows(tool), timeout=10, what="the instructions window to close")
+        self.check_instructions_closed(tool, main)
         s.key("Escape")
         self.assertEqual(tool.exit_code(timeout=10), 0)
 

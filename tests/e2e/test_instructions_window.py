@@ -7,7 +7,6 @@ import harness as h
 
 DOWNLOAD = "点击下载"
 INSTRUCTIONS = "使用说明"
-TITLE = "使用说明："
 
 
 def help_text():
@@ -18,10 +17,6 @@ def help_text():
         "地址格式如下：" + h.forum_address("######"),
         "Tovaro",
     ])
-
-
-def instructions_windows(tool):
-    return [w for w in tool.visible_windows() if any(c["text"] == TITLE for c in w["children"])]
 
 
 def drag_by_title_bar(s, tool, window, dx, dy):
@@ -60,24 +55,6 @@ def choose_close_in_system_menu(s, w):
 
 class InstructionsWindowTest(h.ToolTestCase):
 
-    def open_instructions(self, s, tool, main, point=None):
-        """Clicks "使用说明" and returns the instructions window once it is
-        the foreground window."""
-        s.click(*(point or h.centre(h.child(main, text=INSTRUCTIONS)["rect"])))
-        found = h.wait_until(lambda: instructions_windows(tool), timeout=10, what="the instructions window")
-        self.assertEqual(len(found), 1, "more than one instructions window")
-        w = found[0]
-        h.wait_until(lambda: tool.focus()["foreground"] == w["hwnd"], timeout=5,
-                     what="the instructions window to become the foreground window")
-        return w
-
-    def check_closed(self, tool, main):
-        """The instructions window is gone and the main window takes input."""
-        h.wait_until(lambda: not instructions_windows(tool), timeout=10, what="the instructions window to close")
-        now = tool.main_window()
-        self.assertEqual(now["hwnd"], main["hwnd"])
-        self.assertTrue(now["enabled"], "the main window stays disabled")
-
     def test_opens_centred_owned_and_over_a_disabled_main_window(self):
         # (desktop, expected left/top): the quotients are truncated.
         cases = [
@@ -103,7 +80,7 @@ class InstructionsWindowTest(h.ToolTestCase):
                 self.assertEqual(tool.window(main["hwnd"])["owner"], 0)
 
                 s.key("Escape")
-                self.check_closed(tool, main)
+                self.check_instructions_closed(tool, main)
                 s.type("abc")
                 h.wait_until(lambda: h.edit_text(tool.main_window()) == "abc", timeout=5,
                              what="typed text in the edit box")
@@ -126,7 +103,7 @@ class InstructionsWindowTest(h.ToolTestCase):
                 self.assertEqual((r["left"], r["top"]), (left, top),
                                  f"main window at {main['rect']['left']},{main['rect']['top']}")
                 s.key("Escape")
-                self.check_closed(tool, main)
+                self.check_instructions_closed(tool, main)
                 s.key("Escape")
                 self.assertEqual(tool.exit_code(timeout=10), 0)
 
@@ -151,7 +128,7 @@ class InstructionsWindowTest(h.ToolTestCase):
 
         # Once it is closed, the same click does reach the download button.
         s.key("Escape")
-        self.check_closed(tool, main)
+        self.check_instructions_closed(tool, main)
         s.click(*h.centre(h.child(main, text=DOWNLOAD)["rect"]))
         self.assertEqual(tool.message_box()["message_box"]["text"], h.INPUT_MESSAGE_TEXT)
         s.key("Return")
@@ -167,7 +144,7 @@ class InstructionsWindowTest(h.ToolTestCase):
             with self.subTest(way=way.__name__):
                 w = self.open_instructions(s, tool, main, points[number % 2])
                 way(s, w)
-                self.check_closed(tool, main)
+                self.check_instructions_closed(tool, main)
                 self.assert_stays_open(tool, seconds=0.5)
         s.key("Escape")
         self.assertEqual(tool.exit_code(timeout=10), 0)
@@ -188,7 +165,7 @@ class InstructionsWindowTest(h.ToolTestCase):
                 "controls": [(c["class"], c["rect"]) for c in w["children"]],
             })
             s.key("Escape")
-            self.check_closed(tool, main)
+            self.check_instructions_closed(tool, main)
         for number, each in enumerate(seen[1:], start=2):
             self.assertEqual(each, seen[0], f"opening {number} differs from the first")
         self.assertEqual(seen[0]["label"], help_text())

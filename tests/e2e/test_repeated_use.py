@@ -16,9 +16,6 @@ REQUESTS = 200
 PRIVATE_BYTES_MARGIN = 64 * 1024
 
 INSTRUCTIONS_OPENINGS = 10
-# The title its window skin draws, by which the instructions window is told
-# from the main window (both are windows of the program's own class).
-INSTRUCTIONS_TITLE = "使用说明："
 
 
 class RepeatedUseTest(h.ToolTestCase):
@@ -53,16 +50,10 @@ class RepeatedUseTest(h.ToolTestCase):
         s, tool, main = self.start_tool()
         points = h.apart(h.child(main, text="使用说明")["rect"])
         for number in range(INSTRUCTIONS_OPENINGS):
-            s.click(*points[number % 2])
-            shown = h.wait_until(lambda: tool.window_with_child_text(INSTRUCTIONS_TITLE), timeout=10,
-                                 what="the instructions window")
-            h.wait_until(lambda: tool.focus()["foreground"] == shown["hwnd"], timeout=5,
-                         what="the instructions window to become the foreground window")
+            self.open_instructions(s, tool, main, points[number % 2])
             s.key("Escape")
-            h.wait_until(lambda: tool.window_with_child_text(INSTRUCTIONS_TITLE) is None, timeout=10,
-                         what="the instructions window to close")
             # Also waits until the main window is active again, so the next click reaches it.
-            tool.main_window()
+            self.check_instructions_closed(tool, main)
             if number == 0:
                 after_first = tool.resources()
         after_all = tool.resources()
